@@ -1,0 +1,247 @@
+#include "settings/Params.h"
+
+#include "common/TextConversion.h"
+#include "common/Trace.h"
+
+namespace {
+
+constexpr const wchar_t* SetMandatoryFailed = L"Error while setting mandatory into params: %ls";
+
+template <class T>
+constexpr ValueType TypeOf = ValueType::STRING_T;
+template <>
+constexpr ValueType TypeOf<bool> = ValueType::BOOL_T;
+template <>
+constexpr ValueType TypeOf<int> = ValueType::INT_T;
+template <>
+constexpr ValueType TypeOf<std::int64_t> = ValueType::LONG_T;
+
+/// Calls `visit` with an empty value of a scalar type that a Params can read; does nothing for any other type.
+template <class Visit>
+void VisitScalarType(int type, Visit visit)
+{
+    switch (type) {
+    case ValueType::STRING_T:
+        return visit(std::wstring());
+    case ValueType::BOOL_T:
+        return visit(bool());
+    case ValueType::INT_T:
+        return visit(int());
+    case ValueType::LONG_T:
+        return visit(std::int64_t());
+    }
+}
+
+template <class Work>
+auto TracingTreeErrors(const wchar_t* format, Work work)
+{
+    try {
+        return work();
+    } catch (const boost::property_tree::ptree_error& error) {
+        Trace(TraceError, format, ErrorText(error));
+        throw;
+    }
+}
+
+std::optional<int> FindChildType(const Tree& node, const std::wstring& key)
+{
+    const auto child = node.get_child_optional(key);
+    return child ? FindType(*child) : std::nullopt;
+}
+
+bool AreValuesMandatory(const Tree& node)
+{
+    return std::all_of(node.begin(), node.end(), [](const Tree::value_type& child) {
+        return !IsValueKey(child.first) || child.second.get<bool>(MandatoryAttribute);
+    });
+}
+
+} // namespace
+
+void CheckIsArray(const Tree& node)
+{
+    if (node.get<int>(TypeAttribute) == ValueType::ARRAY_T)
+        return;
+    Trace(TraceError, L"Key is not an array");
+    throw std::logic_error("Key is not an array");
+}
+
+Tree& Params::ensureType(const std::wstring& path, int type)
+{
+    Tree& node = path.empty() ? *node_ : EnsureNode(*node_, path);
+    if (!FindType(node))
+        node.put(TypeAttribute, type);
+    return node;
+}
+
+template <class T>
+void Params::setValue(const std::wstring& path, const T& value)
+{
+    TracingTreeErrors(L"Error while setting value into params: %ls",
+                      [&] { ensureType(path, TypeOf<T>).put_value(value); });
+}
+
+template <class T>
+T Params::getValue(const std::wstring& path) const
+{
+    return TracingTreeErrors(L"Error while getting value from params: %ls",
+                             [&] { return ReadNode<T>(node_->get_child(path), path); });
+}
+
+template <class T>
+T Params::getValueOr(const std::wstring& path, const T& fallback) const
+{
+    return node_->get_optional<T>(path).value_or(fallback);
+}
+
+bool Params::isMandatory(const std::wstring& path) const
+{
+    return getChild(path)->isOwnMandatory();
+}
+
+bool Params::isOwnMandatory() const
+{
+    const auto mandatory = node_->get_optional<bool>(MandatoryAttribute);
+    if (!mandatory && mandatoryRequired_)
+        throw std::runtime_error("Error while getting mandatory from params");
+    return mandatory.value_or(false);
+}
+
+void Params::setMandatory(const std::wstring& path, bool mandatory)
+{
+    TracingTreeErrors(SetMandatoryFailed, [&] {
+        EnsureNode(*node_, path).put(MandatoryAttribute, mandatory);
+        for (std::wstring_view below = path; below.find(L'.') != below.npos;) {
+            below = below.substr(0, below.rfind(L'.'));
+            Tree& ancestor = EnsureNode(*node_, below);
+            if (!mandatory || AreValuesMandatory(ancestor))
+                ancestor.put(MandatoryAttribute, mandatory);
+        }
+    });
+}
+
+void Params::setOwnMandatory(bool mandatory)
+{
+    TracingTreeErrors(SetMandatoryFailed, [&] { node_->put(MandatoryAttribute, mandatory); });
+}
+
+bool Params::has(const std::wstring& path) const
+{
+    return node_->get_child_optional(path).has_value();
+}
+
+ParamsPtr Params::getChild(const std::wstring& path, bool create, int type) const
+{
+    if (create && !has(path)) {
+        Tree& node = EnsureNode(*node_, path);
+        node.put(TypeAttribute, type);
+        if (type == ValueType::ARRAY_T)
+            node.put(LengthAttribute, 0);
+        node.put(MandatoryAttribute, false);
+    }
+    return TracingTreeErrors(L"Error while getting child form params: %ls",
+                             [&] { return std::make_shared<Params>(node_->get_child(path)); });
+}
+
+Tree& Params::appendElement(int type)
+{
+    const int length = node_->get<int>(LengthAttribute);
+    node_->put(LengthAttribute, length + 1);
+    Tree& element = EnsureNode(*node_, UIntToWString(length));
+    element.clear();
+    element.put(TypeAttribute, type);
+    return element;
+}
+
+ParamsPtr Params::appendItem(int type)
+{
+    CheckIsArray(*node_);
+    return std::make_shared<Params>(appendElement(type));
+}
+
+void Params::appendString(const std::wstring& text)
+{
+    appendElement(ValueType::STRING_T).put_value(text);
+}
+
+void Params::appendInt(int value)
+{
+    appendElement(ValueType::INT_T).put_value(value);
+}
+
+void Params::clearArray()
+{
+    CheckIsArray(*node_);
+    node_->clear();
+    node_->put<int>(TypeAttribute, ValueType::ARRAY_T);
+    node_->put(MandatoryAttribute, true);
+    node_->put(LengthAttribute, 0);
+}
+
+void Params::eraseArrayItem()
+{
+    constexpr int erasedPosition = 2;
+    const int length = arrayLength();
+    int position = 0;
+    for (auto child = node_->begin(); child != node_->end(); ++child) {
+        if (IsValueKey(child->first) && position++ == erasedPosition) {
+            node_->erase(child);
+            node_->put(LengthAttribute, length - 1);
+            return;
+        }
+    }
+}
+
+int Params::arrayLength() const
+{
+    CheckIsArray(*node_);
+    return node_->get<int>(LengthAttribute);
+}
+
+bool Params::isEqual(const ParamsPtr& other) const
+{
+    return std::all_of(other->node_->begin(), other->node_->end(), [&](const Tree::value_type& child) {
+        const std::wstring& key = child.first;
+        const auto type = IsValueKey(key) ? FindChildType(*node_, key) : std::nullopt;
+        if (!type || type != FindChildType(*other->node_, key))
+            return true;
+        if (type == ValueType::PARAMS_T)
+            return getChild(key)->isEqual(other->getChild(key));
+        bool equal = true;
+        VisitScalarType(*type, [&]<class T>(const T&) {
+            equal = ReadNode<T>(node_->get_child(key), key) == ReadNode<T>(other->node_->get_child(key), key);
+        });
+        return equal;
+    });
+}
+
+void Params::assignValues(const ParamsPtr& other)
+{
+    for (const Tree::value_type& child : *other->node_) {
+        const std::wstring& key = child.first;
+        if (!IsValueKey(key))
+            continue;
+        const auto type = FindChildType(*node_, key);
+        if (!type) {
+            Trace(TraceError, L"Possible the value is unused: %ls", key);
+        } else if (type == ValueType::PARAMS_T) {
+            getChild(key)->assignValues(other->getChild(key));
+        } else {
+            VisitScalarType(*type, [&]<class T>(const T&) {
+                node_->get_child(key).put_value(ReadNode<T>(other->node_->get_child(key), key));
+            });
+        }
+    }
+}
+
+template void Params::setValue(const std::wstring&, const std::wstring&);
+template void Params::setValue(const std::wstring&, const bool&);
+template void Params::setValue(const std::wstring&, const int&);
+template void Params::setValue(const std::wstring&, const std::int64_t&);
+template std::wstring Params::getValue(const std::wstring&) const;
+template bool Params::getValue(const std::wstring&) const;
+template int Params::getValue(const std::wstring&) const;
+template std::int64_t Params::getValue(const std::wstring&) const;
+template std::wstring Params::getValueOr(const std::wstring&, const std::wstring&) const;
+template bool Params::getValueOr(const std::wstring&, const bool&) const;
+template int Params::getValueOr(const std::wstring&, const int&) const;

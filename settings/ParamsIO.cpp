@@ -1,0 +1,86 @@
+#include "settings/ParamsIO.h"
+
+#include "common/DataFiles.h"
+#include "platform/sdk/WstrArrayHolder.h"
+#include "settings/ParamsConversion.h"
+#include "settings/StorageLayout.h"
+
+ParamsSection ParamsSection::take(const std::wstring& name, Kind kind, Tree& source)
+{
+    ParamsSection section{name, kind, std::make_shared<Tree>()};
+    section.tree->swap(source);
+    return section;
+}
+
+Tree& ParamsSection::node() const
+{
+    return tree->get_child(name);
+}
+
+const ParamsSection* FindSection(const std::vector<ParamsSection>& sections, const std::wstring& name,
+                                 ParamsSection::Kind kind)
+{
+    for (const ParamsSection& section : sections) {
+        if (section.name == name && (kind == ParamsSection::Any || section.kind == kind))
+            return &section;
+    }
+    return nullptr;
+}
+
+void ThrowSectionNotFound()
+{
+    throw std::runtime_error("Can not find section");
+}
+
+void ParamsIO::init()
+{
+    ensureStorageHelper();
+    loadTasksPolicy();
+    loadStorageSections(PolicySectionNames);
+}
+
+ParamsPtr ParamsIO::getExtraDefaults(const std::wstring& section)
+{
+    Tree file = ReadXmlDataFile(PluginDefaultsFile);
+    for (auto& [key, presets] : file.get_child(L"extra_defs")) {
+        if (key == section) {
+            extraDefaults_ = std::make_unique<ParamsSection>(ParamsSection::take(key, ParamsSection::Presets, presets));
+            return std::make_shared<Params>(extraDefaults_->node());
+        }
+    }
+    ThrowSectionNotFound();
+}
+
+SettingsStorageHelper& ParamsIO::ensureStorageHelper()
+{
+    if (!storage_)
+        storage_ = std::make_unique<SettingsStorageHelper>(provider_);
+    return *storage_;
+}
+
+std::shared_ptr<Tree> ParamsIO::readTaskSection(const QZPAR::Params& container, const wchar_t* name)
+{
+    return ParamsToTree(QZPAR::GetValue(container, name).get(), FromStorageSectionName(name), PolicyMode);
+}
+
+void ParamsIO::loadTasksPolicy()
+{
+    const auto value = QZPAR::GetValue(*storage_->readSection(TasksPolicySection), EntryValueName);
+    const QZPAR::Params& container = ContainerOf(*value);
+    for (const wchar_t* name : WstrArrayHolder(container))
+        sections_.push_back(
+            {FromStorageSectionName(name), ParamsSection::TaskSection, readTaskSection(container, name)});
+}
+
+void ParamsIO::loadStorageSections(const std::vector<std::wstring>& names)
+{
+    for (const std::wstring& name : names) {
+        const auto value = QZPAR::GetValue(*storage_->readSection(name), EntryValueName);
+        auto tree = std::make_shared<Tree>();
+        Tree& node = AppendNode(*tree, name);
+        node.swap(*ParamsToTree(value.get(), name, PolicyMode));
+        node.put(MandatoryAttribute, false);
+        node.put<int>(TypeAttribute, ValueType::PARAMS_T);
+        sections_.push_back({FromStorageSectionName(name), ParamsSection::StorageSection, tree});
+    }
+}

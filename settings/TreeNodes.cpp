@@ -1,0 +1,48 @@
+#include "settings/TreeNodes.h"
+
+#include "platform/sdk/Texts.h"
+
+bool IsValueKey(const std::wstring& key)
+{
+    return key.find(L'<') == key.npos;
+}
+
+Tree& EnsureNode(Tree& root, std::wstring_view path)
+{
+    // The tree's own put_child asserts on an empty key, and a stored name can be anything.
+    Tree* node = &root;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find(L'.', start), path.size());
+        const std::wstring key(path.substr(start, end - start));
+        const auto found = node->find(key);
+        node = found == node->not_found() ? &AppendNode(*node, key) : &found->second;
+        start = end + 1;
+    }
+    return *node;
+}
+
+Tree& AppendNode(Tree& parent, const std::wstring& key)
+{
+    return parent.push_back({key, Tree()})->second;
+}
+
+std::optional<int> FindType(const Tree& node)
+{
+    const auto type = node.get_optional<int>(TypeAttribute);
+    return type ? std::optional(*type) : std::nullopt;
+}
+
+template <class T>
+T ReadNode(const Tree& node, const std::wstring& name)
+{
+    if (auto value = node.get_value_optional<T>())
+        return std::move(*value);
+    const std::string setting = name.empty() ? "a value" : '"' + QZSTD::EncodeUtf8(name, 0).value_or("") + '"';
+    const char* kind = std::is_same_v<T, bool> ? "true or false" : "a whole number";
+    throw boost::property_tree::ptree_bad_data("Conversion of " + setting + " to " + kind + " failed", 0);
+}
+
+template std::wstring ReadNode(const Tree&, const std::wstring&);
+template bool ReadNode(const Tree&, const std::wstring&);
+template int ReadNode(const Tree&, const std::wstring&);
+template std::int64_t ReadNode(const Tree&, const std::wstring&);
