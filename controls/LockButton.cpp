@@ -1,0 +1,60 @@
+#include "controls/LockButton.h"
+
+#include "platform/ui/Resources.h"
+#include "resources/Ids.h"
+
+namespace {
+
+constexpr int ImageSize = 10;
+constexpr int ImageCount = 4;
+constexpr int ClosedImage = 0;
+constexpr int OpenImage = 1;
+constexpr COLORREF Transparent = RGB(255, 0, 0);
+
+} // namespace
+
+LockButton::LockButton(ControlIds dependents) : dependents_(std::move(dependents))
+{
+    OnMessage(WM_SETCURSOR, [](WPARAM, LPARAM) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    });
+    OnMessage(WM_LBUTTONDOWN, [this](WPARAM, LPARAM) {
+        SetLocked(!locked_);
+        const LRESULT result = Default();
+        reportModified();
+        return result;
+    });
+    OnReflected(WM_DRAWITEM, [this](WPARAM, LPARAM lParam) {
+        DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    });
+}
+
+void LockButton::SetLocked(bool locked)
+{
+    locked_ = locked;
+    Invalidate();
+}
+
+void LockButton::EnableWithDependents(bool enable) const
+{
+    Enable(enable);
+    Parent().EnableControls(dependents_, enable);
+}
+
+void LockButton::PreSubclassWindow()
+{
+    Send(BM_SETSTYLE, (LOWORD(GetStyle()) & ~BS_OWNERDRAW) | BS_OWNERDRAW, TRUE);
+    images_.reset(ImageList_Create(ImageSize, ImageSize, ILC_COLOR24 | ILC_MASK, ImageCount, ImageCount));
+    AddResourceBitmap(images_.get(), IDB_LOCKS, Transparent);
+}
+
+void LockButton::DrawItem(const DRAWITEMSTRUCT& item) const
+{
+    RECT frame = item.rcItem;
+    const bool pushed = locked_ || (item.itemState & ODS_SELECTED);
+    DrawFrameControl(item.hDC, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    ImageList_Draw(images_.get(), locked_ ? ClosedImage : OpenImage, item.hDC, (Width(frame) - ImageSize) / 2,
+                   (Height(frame) - ImageSize) / 2, ILD_TRANSPARENT);
+}

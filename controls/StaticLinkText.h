@@ -1,0 +1,18 @@
+// A static text that looks like a link and reports clicks to its dialog.
+#pragma once
+
+#include "platform/ui/CWnd.h"
+
+class StaticLinkText : public CWnd {
+public:
+    StaticLinkText();
+
+    void SetBold(bool bold);
+
+private:
+    void PreSubclassWindow() override;
+    static LRESULT OnSetCursor(WPARAM, LPARAM);
+    static LRESULT CtlColor(WPARAM dc, LPARAM);
+
+    FontHandle font_;
+};

@@ -1,0 +1,60 @@
+#include "pages/service/PageInstallerSettings.h"
+
+#include "pages/service/PageQFXAgreement.h"
+#include "resources/dialogs/Installer.h"
+
+namespace {
+
+struct Option {
+    const char* key;
+    int id;
+    bool byDefault;
+};
+
+constexpr Option Options[] = {
+    {"Packages.VirusScan", IDC_INSTALL_SCAN, true}, {"Packages.Connector", IDC_INSTALL_CONNECTOR, true},
+    {"Packages.FileAV", IDC_INSTALL_FILE_AV, true}, {"Packages.WebAV", IDC_INSTALL_WEB_AV, true},
+    {"Packages.IDS", IDC_INSTALL_IDS, true},        {"Packages.GUI", IDC_INSTALL_GUI, true},
+    {"QFX.QfxCheck", IDC_INSTALL_QFX, false},
+};
+
+} // namespace
+
+PageInstallerSettings::PageInstallerSettings(ParamsManagerPtr manager)
+    : SettingsPage(IDD_INSTALLER, L"install", manager)
+{
+    setHelpTopic(L"installer_settings");
+    OnClicked({IDC_INSTALL_AGREEMENT}, [this] { OnAgreement(); });
+}
+
+void PageInstallerSettings::OnInitDialog()
+{
+    applyIni(ReadPackageIni(getParamsManager().interfaces()));
+    anchor({{AnchorTopWide, {IDC_STATIC}}, {AnchorTopRight, {IDC_INSTALL_AGREEMENT}}});
+    for (const Option& option : Options)
+        wire({option.id});
+}
+
+void PageInstallerSettings::saveDataFromUI(ParamsManager& manager)
+{
+    IniTree ini = ReadPackageIni(manager.interfaces());
+    fillIni(ini);
+    WritePackageIni(manager.interfaces(), ini);
+}
+
+void PageInstallerSettings::applyIni(const IniTree& ini) const
+{
+    for (const Option& option : Options)
+        SetChecked(option.id, ini.get(option.key, option.byDefault));
+}
+
+void PageInstallerSettings::fillIni(IniTree& ini) const
+{
+    for (const Option& option : Options)
+        ini.put(option.key, IsChecked(option.id) ? 1 : 0);
+}
+
+void PageInstallerSettings::OnAgreement() const
+{
+    PageQFXAgreement(PageQFXAgreement::ViewOnly, window_).DoModal();
+}

@@ -1,0 +1,11 @@
+// Makes a new policy from a template policy of an earlier version.
+#pragma once
+
+#include "platform/sdk/ConsoleInterfaces.h"
+
+/// Empty when the console offers no template; an Error when it does not know the interface.
+InterfaceRef<SettingsStorage> GetTemplatePolicy(PluginInterfaces& provider);
+
+/// Writes the defaults, then copies over them those of the template's values and padlocks that the defaults know.
+/// Every failure is an Error, and the sections saved before it stay saved.
+void MigratePolicy(PluginInterfaces& provider);

@@ -1,0 +1,35 @@
+// The file threat protection page, its sheet and the stopping schedule.
+#pragma once
+
+#include "resources/dialogs/Scanning.h"
+
+#define IDD_FILE_AV 3206
+#define IDC_FILE_AV_LOCK 2188
+#define IDC_FILE_AV_ENABLE 2123
+
+#define IDD_FILE_AV_COMMON 2040
+#define IDC_SCAN_INSTALLERS 2207
+#define IDC_POSTPONE 2209
+#define IDC_POSTPONE_SIZE 2108
+#define IDC_POSTPONE_SPIN 2216
+#define IDC_POSTPONE_UNIT 2218
+#define IDC_UNPACK_LIMIT 2210
+#define IDC_UNPACK_SIZE 2109
+#define IDC_UNPACK_SPIN 2217
+#define IDC_UNPACK_UNIT 2219
+
+#define IDD_FILE_AV_ADDITIONAL 2043
+#define IDC_MODE_GROUP 2223
+#define IDC_MODE_SMART 2224
+#define IDC_MODE_ACCESS 2225
+#define IDC_MODE_OPEN 2226
+#define IDC_MODE_EXECUTE 2227
+#define IDC_PAUSE_GROUP 2228
+#define IDC_USE_SCHEDULE 2169
+#define IDC_SCHEDULE 2229
+
+#define IDD_SCHEDULE 2044
+#define IDC_STOP_LABEL 2239
+#define IDC_STOP_AT 2237
+#define IDC_CONTINUE_LABEL 2240
+#define IDC_CONTINUE_AT 2238

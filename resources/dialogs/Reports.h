@@ -1,0 +1,20 @@
+// The report and storage page.
+#pragma once
+
+#include "resources/Ids.h"
+
+#define IDD_REPORT 2003
+#define IDC_REPORT_GROUP 2310
+#define IDC_FULL_REPORT 2311
+#define IDC_RECENT_REPORTS 2312
+#define IDC_REPORT_SPAN 2308
+#define IDC_REPORT_DAYS 2313
+#define IDC_REPORT_DAYS_SPIN 2314
+#define IDC_REPORT_DAYS_UNIT 2315
+#define IDC_REPORT_LOCK 2316
+#define IDC_STORAGE_GROUP 2317
+#define IDC_STORAGE_SPAN 2309
+#define IDC_STORAGE_DAYS 2319
+#define IDC_STORAGE_DAYS_SPIN 2320
+#define IDC_STORAGE_DAYS_UNIT 2321
+#define IDC_STORAGE_LOCK 2318

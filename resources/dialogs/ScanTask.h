@@ -1,0 +1,29 @@
+// The page of the scan task, and its sheet.
+#pragma once
+
+#include "resources/dialogs/Scanning.h"
+
+#define IDD_SCAN 3203
+#define IDC_ASK_AT_END 2257
+#define IDC_ASK_AT_ONCE 2258
+#define IDC_DO_NOT_ASK 2256
+#define IDC_SCAN_SCOPE_GROUP 2272
+#define IDC_SCAN_SCOPE_NOTE 2273
+
+#define IDD_SCAN_COMMON 3204
+#define IDC_TIME_LIMIT 2123
+#define IDC_SECONDS 2264
+#define IDC_SECONDS_SPIN 2265
+#define IDC_SECONDS_UNIT 2266
+#define IDC_SIZE_LIMIT 2260
+#define IDC_MEGABYTES 2262
+#define IDC_MEGABYTES_SPIN 2263
+#define IDC_MEGABYTES_UNIT 2261
+#define IDC_WHICH_ARCHIVES 2255
+#define IDC_WHICH_OLE 2257
+#define IDC_SCAN_MAIL 2267
+#define IDC_ASK_PASSWORD 2207
+
+#define IDD_SCAN_ADDITIONAL 3205
+#define IDC_SCAN_EXTRAS_GROUP 2270
+#define IDC_REGISTER_THREATS 2271

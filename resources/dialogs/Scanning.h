@@ -1,0 +1,38 @@
+// What the scanning components share: the security level, the heuristic analyzer, and the ids of their common controls.
+#pragma once
+
+#include "resources/Ids.h"
+
+#define IDC_LEVEL_PLACE 2259
+#define IDC_ANALYZER_PLACE 2268
+#define IDC_ACTION_GROUP 2193
+#define IDC_ACTION_LOCK 3049
+#define IDC_ASK 2185
+#define IDC_TREAT 2169
+#define IDC_TRY_DELETE 2187
+#define IDC_FILE_TYPES_GROUP 2204
+#define IDC_ALL_FILES 2198
+#define IDC_BY_CONTENT 2199
+#define IDC_BY_EXTENSION 2200
+#define IDC_OPTIMIZATION_GROUP 2205
+#define IDC_ONLY_NEW 2169
+#define IDC_USE_TALVO 2123
+#define IDC_COMPOUND_GROUP 2220
+#define IDC_SCAN_ARCHIVES 2206
+#define IDC_SCAN_OLE 2208
+
+#define IDD_SECURITY_LEVEL 2057
+#define IDC_LEVEL_GROUP 2189
+#define IDC_LEVEL_SLIDER 2182
+#define IDC_LEVEL_NAME 2190
+#define IDC_LEVEL_LINE_1 2191
+#define IDC_LEVEL_LINE_2 2192
+#define IDC_LEVEL_DEFAULT 2183
+#define IDC_LEVEL_LOCK 3048
+
+#define IDD_ANALYZER 2059
+#define IDC_ANALYZER_GROUP 2230
+#define IDC_ANALYZER_ENABLE 2231
+#define IDC_ANALYZER_SLIDER 2203
+#define IDC_ANALYZER_NAME 2232
+#define IDC_ANALYZER_TEXT 2233

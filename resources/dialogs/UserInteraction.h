@@ -1,0 +1,26 @@
+// The user interaction page and its notifications.
+#pragma once
+
+#include "resources/Ids.h"
+
+#define IDD_USER_INTERACTION 2064
+#define IDC_NOTIFY_GROUP 2280
+#define IDC_NOTIFY 2123
+#define IDC_NOTIFY_DETAILS 2105
+#define IDC_NOTIFY_LOCK 2291
+#define IDC_ICON_GROUP 2282
+#define IDC_SHOW_ICON 2357
+#define IDC_ICON_LOCK 2292
+#define IDC_EXIT_GROUP 2286
+#define IDC_ALLOW_EXIT 2169
+#define IDC_EXIT_LOCK 2293
+#define IDC_LANGUAGE_GROUP 2288
+#define IDC_LANGUAGE_LABEL 2289
+#define IDC_LANGUAGE 2290
+#define IDC_LANGUAGE_LOCK 2294
+#define IDC_RESTRICT_GROUP 2126
+#define IDC_RESTRICT_UPDATES 2127
+#define IDC_RESTRICT_LOCK 2129
+
+#define IDD_NOTIFICATIONS 2068
+#define IDC_EVENT_TREE 2176
