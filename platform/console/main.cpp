@@ -1,0 +1,133 @@
+// The console: loads the plug-in that lies beside it, and runs one command.
+#include "platform/console/CommandLine.h"
+#include "platform/console/ConsoleWindow.h"
+#include "platform/console/Device.h"
+#include "platform/console/Files.h"
+#include "platform/console/Unattended.h"
+#include "platform/ui/CWinApp.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
+using namespace console;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum ExitCode : int { Success = 0, Failure = 1, BadUsage = 2 };
+
+void Write(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+void WriteTrace(int level, const wchar_t* component, const wchar_t* text)
+{
+    Write(stderr, '[' + std::to_string(level) + "] " + Printable(component) + ": " + Printable(text) + '\n');
+}
+
+void WriteFailure(const std::wstring& text)
+{
+    Write(stderr, "error: " + Printable(text) + '\n');
+}
+
+/// The file of a command that names none.
+fs::path DefaultFile(const std::wstring& name)
+{
+    const wchar_t* chosen = _wgetenv(L"CORVANE_VAR");
+    const fs::path folder = chosen ? chosen : ProgramFolder() / L"var";
+    fs::create_directories(folder);
+    return folder / name;
+}
+
+Document OpenDocument(const PluginLibrary& plugin, const CommandLine& line)
+{
+    const auto file = [&](const std::wstring& name) { return line.file.empty() ? DefaultFile(name) : line.file; };
+    switch (line.command) {
+    case Command::Profile:
+        return OpenPolicy(plugin, QZPlugin::ProfileConfigurator, file(L"profile.json"), line.templateFile);
+    case Command::Task:
+        return OpenTask(line.subject, file(L"task-" + line.subject + L".json"));
+    case Command::Package:
+        return OpenPackage(file(L"package.ini"));
+    default:
+        return OpenPolicy(plugin, QZPlugin::PolicyConfigurator, file(L"policy.json"), line.templateFile);
+    }
+}
+
+bool Edit(const PluginLibrary& plugin, const CommandLine& line)
+{
+    Document document = OpenDocument(plugin, line);
+    Editor editor(plugin, document);
+    if (!line.apply)
+        return ConsoleWindow(editor, WriteFailure).run();
+    ApplyUnattended(editor);
+    return true;
+}
+
+void ShowRecoveryKeys(const PluginLibrary& plugin, const fs::path& file)
+{
+    ConsoleServices services;
+    ReadJsonFile(file, [&](const Json& json) { InterfaceRef(new Device(json))->offerTo(services); });
+    const auto menu = plugin.query<QZPlugin::IContextMenuExtender>();
+    menu->SetInterfaces(&services);
+    menu->OnMenuCommand(nullptr, L"FDE_Recovery_Key_Device");
+}
+
+void PrintEvents(const PluginLibrary& plugin)
+{
+    const auto events = QZPAR::MakeParams();
+    plugin.accessor().GetEvents(events.get());
+    if (!events->DoesExist(L"Events"))
+        throw ConsoleError(L"The plug-in gave no event list");
+    Write(stdout, FormatJson(ParamsToJson(*events)));
+}
+
+bool Run(const PluginLibrary& plugin, const CommandLine& line)
+{
+    switch (line.command) {
+    case Command::Device:
+        ShowRecoveryKeys(plugin, line.file);
+        return true;
+    case Command::Events:
+        PrintEvents(plugin);
+        return true;
+    case Command::Compatible:
+        return plugin.isCompatible(line.subject);
+    default:
+        return Edit(plugin, line);
+    }
+}
+
+} // namespace
+
+int wmain(int count, wchar_t** arguments)
+{
+    for (std::FILE* stream : {stdout, stderr})
+        _setmode(_fileno(stream), _O_BINARY);
+    const auto line = ParseCommandLine({arguments + 1, arguments + count});
+    if (!line) {
+        Write(stderr, Usage);
+        return BadUsage;
+    }
+    if (line->needsPerson() && _wgetenv(L"CORVANE_HEADLESS")) {
+        WriteFailure(L"This command shows a window, and there is no display");
+        return Failure;
+    }
+    QZSTD::SetTraceSink(WriteTrace, line->traceLevel);
+    CWinApp().InitInstance();
+
+    // The plug-in stays loaded until its exception, whose code it holds, is gone.
+    std::optional<PluginLibrary> plugin;
+    try {
+        return Run(plugin.emplace(ProgramFolder()), *line) ? Success : Failure;
+    } catch (...) {
+        const std::wstring text = QZSTD::ConsumeFailure(std::current_exception());
+        WriteFailure(text);
+        if (line->needsPerson())
+            MessageBoxW(nullptr, text.c_str(), L"Corvane Console", MB_ICONERROR);
+        return Failure;
+    }
+}

@@ -1,0 +1,31 @@
+#include "platform/sdk/Base.h"
+#include "tests/support/Surroundings.h"
+#include "tests/support/UiThread.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Every test starts with an empty trace, and must leave no object of the SDK alive.
+class Housekeeper final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        rig::ClearTraces();
+        alive_ = QZSTD_CountLiveObjects();
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override { EXPECT_EQ(QZSTD_CountLiveObjects(), alive_); }
+
+    long alive_ = 0;
+};
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    rig::StartUiThread();
+    testing::InitGoogleMock(&count, arguments);
+    rig::RecordTraces();
+    testing::UnitTest::GetInstance()->listeners().Append(new Housekeeper);
+    return RUN_ALL_TESTS();
+}

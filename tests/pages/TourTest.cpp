@@ -1,0 +1,245 @@
+// Opens every page, sheet and dialog, at its first size and enlarged, and checks what can be checked of its looks.
+// With CORVANE_PICTURES set to a folder, it also saves a picture of each there.
+#include "platform/console/Files.h"
+#include "platform/console/PackageStorage.h"
+#include "platform/ui/Drawing.h"
+#include "resources/dialogs/AttackBlocker.h"
+#include "resources/dialogs/CloudService.h"
+#include "resources/dialogs/FileProtection.h"
+#include "resources/dialogs/Protection.h"
+#include "resources/dialogs/Update.h"
+#include "resources/dialogs/UserInteraction.h"
+#include "resources/dialogs/WebProtection.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Session.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+using namespace rig;
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, std::size(name));
+    return name;
+}
+
+bool IsButton(HWND window, std::initializer_list<LONG> types)
+{
+    return ClassOf(window) == L"Button" && std::ranges::count(types, WindowView(window).GetStyle() & BS_TYPEMASK) != 0;
+}
+
+/// The visible controls of a dialog and of the dialogs embedded in it.
+std::vector<HWND> ControlsOf(HWND dialog)
+{
+    std::vector<HWND> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!Window(child).shown())
+            continue;
+        const bool container = GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT && ClassOf(child) != L"Static";
+        std::ranges::copy(container ? ControlsOf(child) : std::vector{child}, std::back_inserter(controls));
+    }
+    return controls;
+}
+
+bool TextFits(HWND control)
+{
+    const WindowView view(control);
+    const bool isLabel = ClassOf(control) == L"Static";
+    if (!isLabel && (ClassOf(control) != L"Button" || IsButton(control, {BS_OWNERDRAW})))
+        return true;
+    const CClientDC dc(control);
+    const Selection font(dc, view.GetFont());
+    RECT room = view.ClientRect();
+    room.right -= isLabel ? 0 : GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    RECT needed = room;
+    const bool wraps = isLabel || (view.GetStyle() & BS_MULTILINE);
+    DrawTextW(dc, view.GetText().c_str(), -1, &needed, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    return view.GetText().empty() || (needed.right <= room.right && needed.bottom <= room.bottom);
+}
+
+/// A frame may hold other controls, but not cut through them.
+bool Collide(HWND first, HWND second)
+{
+    RECT a, b, common;
+    GetWindowRect(first, &a);
+    GetWindowRect(second, &b);
+    const bool isFrame = IsButton(first, {BS_GROUPBOX}) || ClassOf(first) == WC_TABCONTROLW;
+    const bool framesFirst = IsButton(second, {BS_GROUPBOX}) || ClassOf(second) == WC_TABCONTROLW;
+    return IntersectRect(&common, &a, &b) && !(isFrame && EqualRect(&common, &b)) &&
+           !(framesFirst && EqualRect(&common, &a));
+}
+
+bool TakesTab(HWND control)
+{
+    const std::set<std::wstring> inputs = {L"Edit",      L"ComboBox",     L"ListBox",
+                                           WC_LISTVIEWW, TRACKBAR_CLASSW, DATETIMEPICK_CLASSW};
+    if (IsButton(control, {BS_AUTORADIOBUTTON}))
+        return Window(control).checked();
+    return inputs.contains(ClassOf(control)) || (ClassOf(control) == L"Button" && !IsButton(control, {BS_GROUPBOX}));
+}
+
+std::vector<std::string> FlawsOf(HWND dialog)
+{
+    const HWND root = GetAncestor(dialog, GA_ROOT);
+    std::set<HWND> tabStops;
+    for (HWND stop = nullptr; tabStops.insert(stop = GetNextDlgTabItem(root, stop, FALSE)).second;) {
+    }
+
+    std::vector<std::string> flaws;
+    const std::vector<HWND> controls = ControlsOf(dialog);
+    for (const HWND control : controls) {
+        const auto flaw = [&](const std::string& what) {
+            flaws.push_back(std::to_string(GetDlgCtrlID(control)) + " \"" + Window(control).text() + "\" " + what);
+        };
+        const RECT bounds = WindowView(control).Bounds();
+        const RECT room = WindowView(control).Parent().ClientRect();
+        if (Window(control).text().find_first_of("$_") != std::string::npos)
+            flaw("shows a key");
+        if (!TextFits(control))
+            flaw("is clipped");
+        if (bounds.left < 0 || bounds.top < 0 || bounds.right > room.right || bounds.bottom > room.bottom)
+            flaw("sticks out of its dialog");
+        if (TakesTab(control) && IsWindowEnabled(control) && !tabStops.contains(control))
+            flaw("is not reached by Tab");
+        for (const HWND other : controls) {
+            if (other < control && Collide(control, other))
+                flaw("overlaps " + std::to_string(GetDlgCtrlID(other)));
+        }
+    }
+    return flaws;
+}
+
+void SavePicture(HWND window, const std::filesystem::path& file)
+{
+    RECT area;
+    GetWindowRect(window, &area);
+    const HWND root = GetAncestor(window, GA_ROOT);
+    const RECT frame = WindowView(root).Bounds();
+    UpdateWindow(root);
+    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), Width(area), Height(area), 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+    void* pixels = nullptr;
+    const BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    const Handle<HDC, DeleteDC> copy(CreateCompatibleDC(nullptr));
+    const Selection selected(copy.get(), bitmap.get());
+    const HDC screen = GetDCEx(root, nullptr, DCX_WINDOW | DCX_CACHE);
+    BitBlt(copy.get(), 0, 0, Width(area), Height(area), screen, area.left - frame.left, area.top - frame.top, SRCCOPY);
+    ReleaseDC(root, screen);
+
+    const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader;
+    const DWORD size = 4 * Width(area) * Height(area);
+    const BITMAPFILEHEADER header{'B' | 'M' << 8, offset + size, 0, 0, offset};
+    const auto bytes = [](const void* data, std::size_t count) {
+        return std::string(static_cast<const char*>(data), count);
+    };
+    console::ReplaceWholeFile(file, bytes(&header, sizeof header) + bytes(&info, sizeof info.bmiHeader) +
+                                        bytes(pixels, size));
+}
+
+void Inspect(Window window, const std::string& name)
+{
+    OnUi([&] { RedrawWindow(window.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); });
+    EXPECT_THAT(OnUi([&] { return FlawsOf(window.handle()); }), IsEmpty()) << name;
+    if (const wchar_t* folder = _wgetenv(L"CORVANE_PICTURES"))
+        OnUi([&] { SavePicture(window.handle(), std::filesystem::path(folder) / (name + ".bmp")); });
+}
+
+/// For a page, or for the dialog or sheet that a window belongs to. A dialog is named by its help topic.
+Window Visit(Window window, const std::string& name)
+{
+    const bool isPage = GetAncestor(window.handle(), GA_ROOT) == GetParent(window.handle()) && Front().text() == "Host";
+    const Window outer = isPage ? window : Front();
+    Inspect(outer, name);
+    if (isPage || (outer.view().GetStyle() & WS_THICKFRAME)) {
+        outer.grow(150, 90);
+        Inspect(outer, name + "-enlarged");
+        outer.grow(-150, -90);
+    }
+    return window;
+}
+
+Stored FilledPolicy()
+{
+    Json rule = Rule("/Users/Shared/Projects/*", "Build folders");
+    rule.update({{"verdict_mask", "Tool.Remote.*"}, {"task_list", {"ods", "oas"}}});
+    Stored policy = DefaultPolicy();
+    policy.set(Rules, {rule, Rule("/opt/backup")}).set(Addresses, {Address(0x0A000000, 8), Address(0x7F000001)});
+    policy.set(Urls, {Url("*.example.com/*"), Url("intranet.example", false)})
+        .set(Trusted + "/enableUserTrustedUrls", true);
+    return policy.set("oas/settings/ScanObjects/3", Folder("/Volumes/Archive")).set("oas/smode/EnablePeriod", 1);
+}
+
+void ExpectAllTextsFound()
+{
+    // A key that a page's scope lacks is then looked up in the common one, so only a miss there is a real one.
+    EXPECT_THAT(Traces(3), testing::Not(Contains(testing::HasSubstr("scope = 'common'"))));
+}
+
+TEST(Tour, Pages)
+{
+    Session policy(FilledPolicy());
+    for (std::size_t index = 0; index < PolicyPageCount; ++index)
+        Visit(policy.page(index), "page-" + std::to_string(index));
+    policy.reopen();
+    for (const char* id : TaskIds)
+        Visit(Session(DefaultTask(id)).page(), std::string("task-") + id);
+
+    Session package({}, QZPlugin::PackageConfigurator);
+    package.services.offer(TVX_INTERFACE_PACKAGE_SETTINGS, InterfaceRef(new console::PackageStorage).get());
+    Visit(package.page(), "package");
+    ExpectAllTextsFound();
+}
+
+TEST(Tour, TrustedZone)
+{
+    Session session(FilledPolicy());
+    const Window rules = session.page(ProtectionPage)[IDC_CONFIGURE].open().tab(0);
+    rules[IDC_RULE_LIST].select({0});
+    Visit(rules, "protection_exception_rules");
+    Visit(rules[IDC_OBJECT_LINK].open(), "protection_exception_description").cancel();
+    Visit(rules[IDC_VERDICT_LINK].open(), "protection_classification").cancel();
+    Visit(rules[IDC_COMPONENTS_LINK].open(), "protection_excluded_components").cancel();
+    Visit(rules[IDC_ADD].open(), "protection_modify_exception_rule");
+    ExpectAllTextsFound();
+}
+
+TEST(Tour, FileProtectionAndScan)
+{
+    {
+        Session session(FilledPolicy());
+        const Window sheet = session.page(FilePage)[IDC_SETTINGS].open();
+        Visit(sheet.tab(0), "file_av_common");
+        Visit(Visit(sheet.tab(1), "protection_scope")[IDC_ADD].open(), "file_av_protection_scope_add").cancel();
+        Visit(Visit(sheet.tab(2), "file_av_additional")[IDC_SCHEDULE].open(), "file_av_stopping_task_schedule");
+    }
+    Session session(DefaultTask("ods"));
+    const Window sheet = session.page()[IDC_SETTINGS].open();
+    Visit(sheet.tab(0), "virus_scaning_common_settings");
+    Visit(sheet.tab(1), "virus_scaning_additional_settings").cancel();
+    Visit(session.page()[IDC_CONFIGURE].open().tab(0), "protection_scan_scope");
+    ExpectAllTextsFound();
+}
+
+TEST(Tour, ServiceDialogs)
+{
+    Session session(FilledPolicy());
+    const auto visitList = [](Window list, const std::string& name, const std::string& editorName) {
+        Visit(Visit(list, name)[IDC_ADD].open(), editorName).cancel();
+        list.cancel();
+    };
+    const Window web = session.page(WebPage)[IDC_SETTINGS].open();
+    Visit(web.tab(0), "web_av_common");
+    visitList(web.tab(1), "web_av_trusted_urls", "web_av_trusted_urls_edit");
+    visitList(session.page(AttackPage)[IDC_EXCLUSIONS].open(), "ids_exclusions", "ids_exclusion_edit");
+    visitList(session.page(UpdatePage)[IDC_SETTINGS].open().tab(0), "updater_source", "updater_source_editor");
+    Visit(session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open(), "user_interaction_notifications").cancel();
+    Visit(session.page(CloudPage)[IDC_QFX_USE].open(), "agreement");
+    ExpectAllTextsFound();
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+# Cross-compiles for Windows with MinGW-w64. MINGW_ARCH is i686 or x86_64.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${MINGW_ARCH})
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MINGW_ARCH)
+set(CMAKE_CXX_COMPILER ${MINGW_ARCH}-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER ${MINGW_ARCH}-w64-mingw32-windres)
