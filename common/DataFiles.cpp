@@ -8,34 +8,63 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace boost::property_tree;
+
 namespace {
 
-template <class ParserError, class Parse>
-Tree ReadDataFile(const std::wstring& name, Parse parse)
+template <class ParserError>
+std::wstring ReadText(const std::wstring& name)
 {
     const std::wstring folder = GetPluginDirectory();
-    std::wifstream file(std::filesystem::path(folder + name), std::ios::binary);
+    std::ifstream file(std::filesystem::path(folder + name), std::ios::binary);
     if (folder.empty() || !file)
         throw ParserError("cannot open file", WideToUtf8(name), 0);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return WidenBytes(bytes.view());
+}
+
+/// The top-level elements that are named `part`; all of them for null.
+Tree ReadXml(const std::wstring& name, const wchar_t* part)
+{
+    namespace xml = detail::rapidxml;
+    const std::wstring original = ReadText<xml_parser_error>(name);
+    std::wstring text = original; // parsed in place
+    xml::xml_document<wchar_t> document;
     try {
-        Tree tree;
-        parse(file, tree);
-        return tree;
-    } catch (const ParserError& error) {
-        throw ParserError(error.message(), WideToUtf8(name), error.line());
+        document.parse<xml::parse_comment_nodes | xml::parse_validate_closing_tags>(text.data());
+    } catch (const xml::parse_error& error) {
+        const auto place = original.begin() + (error.where<wchar_t>() - text.data());
+        throw xml_parser_error(error.what(), WideToUtf8(name), 1 + std::count(original.begin(), place, L'\n'));
     }
+    Tree tree;
+    for (auto* element = document.first_node(part); element; element = element->next_sibling(part))
+        xml_parser::read_xml_node(element, tree, 0);
+    return tree;
 }
 
 } // namespace
 
 Tree ReadXmlDataFile(const std::wstring& name)
 {
-    using namespace boost::property_tree;
-    return ReadDataFile<xml_parser_error>(name, [](std::wistream& file, Tree& tree) { read_xml(file, tree); });
+    return ReadXml(name, nullptr);
+}
+
+Tree ReadXmlDataPart(const std::wstring& name, const std::wstring& part)
+{
+    Tree tree;
+    tree.swap(ReadXml(name, part.c_str()).get_child(part));
+    return tree;
 }
 
 Tree ReadJsonDataFile(const std::wstring& name)
 {
-    using namespace boost::property_tree;
-    return ReadDataFile<json_parser_error>(name, [](std::wistream& file, Tree& tree) { read_json(file, tree); });
+    std::wistringstream text(ReadText<json_parser_error>(name));
+    try {
+        Tree tree;
+        read_json(text, tree);
+        return tree;
+    } catch (const json_parser_error& error) {
+        throw json_parser_error(error.message(), WideToUtf8(name), error.line());
+    }
 }

@@ -1,8 +1,13 @@
-// Reads the files that lie beside the library. A byte of such a file is one character.
+// Reads the files that lie beside the library. A byte of such a file is one character. A file that is missing or
+// malformed is the reader's error, which names the file.
 #pragma once
 
 #include "common/Tree.h"
 
-/// A file that is missing or malformed is the reader's error, which names the file.
 Tree ReadXmlDataFile(const std::wstring& name);
+
+/// One top-level element of an XML file. The whole file is checked, but only that part is made into a tree, which is
+/// what takes the time. A missing part is the tree's bad-path error.
+Tree ReadXmlDataPart(const std::wstring& name, const std::wstring& part);
+
 Tree ReadJsonDataFile(const std::wstring& name);

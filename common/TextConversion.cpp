@@ -19,10 +19,15 @@ std::string WideToUtf8(const std::wstring& text)
     throw std::out_of_range("Invalid UTF-16 sequence");
 }
 
+std::wstring WidenBytes(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return {bytes, bytes + text.size()};
+}
+
 std::wstring UIntToWString(unsigned value)
 {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
+    return WidenBytes(std::to_string(value));
 }
 
 std::optional<int> ReadInt(const std::wstring& text)

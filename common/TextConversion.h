@@ -10,6 +10,9 @@ std::wstring Utf8ToWide(const std::string& text);
 /// A surrogate without its partner is a std::out_of_range.
 std::string WideToUtf8(const std::wstring& text);
 
+/// Each byte becomes one character.
+std::wstring WidenBytes(std::string_view text);
+
 std::wstring UIntToWString(unsigned value);
 
 /// An optional sign and the digits of a 32-bit integer, and nothing else.

@@ -31,8 +31,7 @@ int HelpMap::GetHelpId(const std::wstring& topic) const
 
 void HelpMap::LoadHelpMap()
 {
-    const Tree file = ReadXmlDataFile(L"helpmap.xml");
-    const Tree& map = file.get_child(L"HelpMap");
+    const Tree map = ReadXmlDataPart(L"helpmap.xml", L"HelpMap");
     helpFile_ =
         GetPluginDirectory() + L"loc\\" + GetUiLanguage() + L"\\help\\" + map.get<std::wstring>(L"help_file_name");
     for (const auto& [topic, id] : map.get_child(L"help_ids"))

@@ -18,7 +18,7 @@ InterfaceRef<QZPlugin::IQZConfigurator> QVAccessor::CreateConfigurator(int type,
 void QVAccessor::GetEvents(QZPAR::Params* out)
 {
     try {
-        const auto events = TreeToValue(ReadXmlDataFile(L"events.xml").get_child(L"Events"), PlainMode, L"events");
+        const auto events = TreeToValue(ReadXmlDataPart(L"events.xml", L"Events"), PlainMode, L"events");
         if (events->GetType() != ValueType::ARRAY_T)
             throw std::logic_error("Bad config file with events");
         out->AddValue(L"Events", events.get());

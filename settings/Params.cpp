@@ -51,9 +51,16 @@ std::optional<int> FindChildType(const Tree& node, const std::wstring& key)
 
 bool AreValuesMandatory(const Tree& node)
 {
-    return std::all_of(node.begin(), node.end(), [](const Tree::value_type& child) {
-        return !IsValueKey(child.first) || child.second.get<bool>(MandatoryAttribute);
-    });
+    for (const auto& [key, child] : node) {
+        if (!IsValueKey(key))
+            continue;
+        const auto flag = child.get_child_optional(MandatoryAttribute);
+        if (!flag)
+            throw boost::property_tree::ptree_bad_path("A setting has no mandatory flag", Tree::path_type(key));
+        if (!ReadNode<bool>(*flag, key))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

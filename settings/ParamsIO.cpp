@@ -41,8 +41,7 @@ void ParamsIO::init()
 
 ParamsPtr ParamsIO::getExtraDefaults(const std::wstring& section)
 {
-    Tree file = ReadXmlDataFile(PluginDefaultsFile);
-    for (auto& [key, presets] : file.get_child(L"extra_defs")) {
+    for (auto& [key, presets] : ReadXmlDataPart(PluginDefaultsFile, L"extra_defs")) {
         if (key == section) {
             extraDefaults_ = std::make_unique<ParamsSection>(ParamsSection::take(key, ParamsSection::Presets, presets));
             return std::make_shared<Params>(extraDefaults_->node());

@@ -27,12 +27,6 @@ void PutScalar(const Value& value, Tree& node)
         node.put_value(static_cast<const Kind&>(value).GetValue());
 }
 
-std::wstring WidenBytes(std::string_view text)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    return {bytes, bytes + text.size()};
-}
-
 std::wstring ToHex(const BinaryValue& value)
 {
     constexpr const wchar_t* digits = L"0123456789ABCDEF";

@@ -71,7 +71,7 @@ void TaskParamsIO::applyDefaults(const std::wstring& section)
 {
     defaultsPending_ = false;
     openContainer();
-    taskNode_.swap(ReadXmlDataFile(PluginDefaultsFile).get_child(L"tasks." + section).get_child(section));
+    taskNode_.swap(ReadXmlDataPart(PluginDefaultsFile, L"tasks").get_child(section + L'.' + section));
     writeContainer();
     taskName_ = section;
 }

@@ -1,5 +1,5 @@
 #include "platform/sdk/Base.h"
-#include "tests/support/Surroundings.h"
+#include "tests/support/Site.h"
 #include "tests/support/UiThread.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +25,7 @@ int main(int count, char** arguments)
 {
     rig::StartUiThread();
     testing::InitGoogleMock(&count, arguments);
+    rig::DefaultPolicy(); // made once, before anything is traced
     rig::RecordTraces();
     testing::UnitTest::GetInstance()->listeners().Append(new Housekeeper);
     return RUN_ALL_TESTS();

@@ -12,10 +12,9 @@ public:
     HiddenHost()
     {
         SubclassWindow(owner_.get());
-        OnMessage(WM_ENTERIDLE, [this](WPARAM, LPARAM box) {
-            dismiss(WindowView(reinterpret_cast<HWND>(box)));
-            return 0;
-        });
+        // A message box disables its owner, and then runs the message loop.
+        AfterMessage(WM_ENABLE, [this] { PostMessageW(window_, DismissMessage, 0, 0); });
+        AfterMessage(DismissMessage, [this] { dismiss(); });
     }
 
     ~HiddenHost() override { UnsubclassWindow(); }
@@ -23,11 +22,17 @@ public:
     std::wstring lastMessage;
 
 private:
-    void dismiss(const WindowView& box)
+    static constexpr UINT DismissMessage = WM_APP;
+
+    void dismiss()
     {
         constexpr int messageBoxTextId = 0xFFFF;
-        lastMessage = box.Control(messageBoxTextId).GetText();
-        PostMessageW(box.GetSafeHwnd(), WM_CLOSE, 0, 0);
+        for (HWND dialog = nullptr; (dialog = FindWindowExW(nullptr, dialog, WC_DIALOG, nullptr));) {
+            if (GetWindow(dialog, GW_OWNER) == window_) {
+                lastMessage = WindowView(dialog).Control(messageBoxTextId).GetText();
+                PostMessageW(dialog, WM_CLOSE, 0, 0);
+            }
+        }
     }
 
     Handle<HWND, DestroyWindow> owner_{

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 namespace rig {
 namespace {
 
+const fs::path Workshop = L"workshop";
+
 std::mutex traceMutex;
 std::vector<std::pair<int, std::string>> traces;
 
@@ -90,18 +92,21 @@ void ChangedFile::put(const std::optional<std::string>& content) const
         fs::remove(file_);
 }
 
+// The C runtime cannot list a folder with a very long path, so the copy is made and removed under a short name.
 PluginCopy::PluginCopy(const fs::path& name) : folder(console::ProgramFolder() / name)
 {
-    fs::create_directories(folder);
+    fs::create_directory(Workshop);
     for (const wchar_t* file : {L"corvane_plugin.dll", L"localization_manager.dll", L"plugin.xml", L"profile.xml",
                                 L"events.xml", L"enums.jsn", L"helpmap.xml", L"loc"})
-        fs::copy(console::ProgramFolder() / file, folder / file, fs::copy_options::recursive);
+        fs::copy(console::ProgramFolder() / file, Workshop / file, fs::copy_options::recursive);
+    fs::create_directories(folder.parent_path());
+    fs::rename(Workshop, folder);
 }
 
 PluginCopy::~PluginCopy()
 {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::rename(folder, Workshop);
+    fs::remove_all(Workshop);
 }
 
 UiLanguage::UiLanguage(const std::wstring& code)

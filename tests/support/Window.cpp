@@ -45,17 +45,18 @@ void PostMouse(HWND window, std::initializer_list<UINT> messages, POINT point, W
     Front();
 }
 
+BOOL CALLBACK TakeIfFront(HWND window, LPARAM front)
+{
+    if (!IsWindowEnabled(window) || (WindowView(window).GetStyle() & WS_CAPTION) != WS_CAPTION)
+        return TRUE;
+    *reinterpret_cast<HWND*>(front) = window;
+    return FALSE;
+}
+
 HWND FindFront()
 {
     HWND front = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) {
-            if (IsWindowEnabled(window) && (WindowView(window).GetStyle() & WS_CAPTION) == WS_CAPTION)
-                *reinterpret_cast<HWND*>(result) = window;
-            return BOOL(!*reinterpret_cast<HWND*>(result));
-        },
-        reinterpret_cast<LPARAM>(&front));
+    EnumThreadWindows(GetCurrentThreadId(), TakeIfFront, reinterpret_cast<LPARAM>(&front));
     return front;
 }
 

@@ -1,0 +1,164 @@
+// Prints how long pages take to open, and how long lists take as they grow. It asserts nothing.
+#include "resources/dialogs/AttackBlocker.h"
+#include "resources/dialogs/CloudService.h"
+#include "resources/dialogs/DiskEncryption.h"
+#include "resources/dialogs/FileProtection.h"
+#include "resources/dialogs/Protection.h"
+#include "resources/dialogs/Proxy.h"
+#include "resources/dialogs/Reports.h"
+#include "resources/dialogs/Update.h"
+#include "resources/dialogs/UserInteraction.h"
+#include "resources/dialogs/WebProtection.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Session.h"
+
+#include <psapi.h>
+
+using namespace rig;
+
+namespace {
+
+using Times = std::vector<double>;
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(Times times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+void Paint(HWND page)
+{
+    ShowWindow(page, SW_SHOW);
+    RedrawWindow(page, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+INT_PTR CALLBACK EmptyProcedure(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+HWND CreateBare(int templateId, HWND parent)
+{
+    const HWND page =
+        CreateDialogW(GetModuleHandleW(L"corvane_plugin.dll"), MAKEINTRESOURCEW(templateId), parent, EmptyProcedure);
+    if (const WindowView place = WindowView(page).Control(IDC_LEVEL_PLACE); place.GetSafeHwnd()) {
+        const WindowView level(CreateBare(IDD_SECURITY_LEVEL, page));
+        level.Move(place.Bounds());
+        level.Show(true);
+    }
+    return page;
+}
+
+/// Each round is a new configurator whose pages are opened in order, so the first also reads the policy.
+void MeasurePages()
+{
+    constexpr int rounds = 41;
+    constexpr int templates[PolicyPageCount] = {IDD_PROTECTION, IDD_FILE_AV, IDD_WEB_AV, IDD_IDS,
+                                                IDD_FILE_VAULT, IDD_UPDATE,  IDD_QFX,    IDD_USER_INTERACTION,
+                                                IDD_NETWORK,    IDD_REPORT};
+    Times real[PolicyPageCount], bare[PolicyPageCount];
+    Session session;
+    for (int round = 0; round < rounds; ++round) {
+        session.reopen();
+        for (std::size_t index = 0; index < PolicyPageCount; ++index) {
+            OnUi([&] {
+                HWND window = nullptr;
+                bare[index].push_back(
+                    Milliseconds([&] { Paint(window = CreateBare(templates[index], session.host())); }));
+                DestroyWindow(window);
+                UpdateWindow(session.host());
+                InterfaceRef<QZPlugin::IQZConfiguratorPage> page;
+                real[index].push_back(Milliseconds([&] {
+                    page = session.configurator->CreatePage(session.host(), index);
+                    Paint(page->GetWindowHandle());
+                }));
+                page.reset();
+                UpdateWindow(session.host());
+            });
+        }
+    }
+
+    std::printf("%-28s %9s %9s %7s\n", "Opening a page", "page, ms", "bare, ms", "ratio");
+    double realSum = 0, bareSum = 0;
+    const auto print = [](const std::string& name, double page, double templatesOnly) {
+        std::printf("%-28s %9.2f %9.2f %7.2f\n", name.c_str(), page, templatesOnly, page / templatesOnly);
+    };
+    for (std::size_t index = 0; index < PolicyPageCount; ++index) {
+        print(Narrow(session.configurator->GetPageTitle(index)), Median(real[index]), Median(bare[index]));
+        realSum += Median(real[index]);
+        bareSum += Median(bare[index]);
+    }
+    print("All ten", realSum, bareSum);
+}
+
+struct List {
+    const char* name;
+    std::string path;
+    Json (*element)(int);
+    PageIndex page;
+    int buttonId;
+    std::optional<int> tab;
+};
+
+double OpenListAndSave(const List& list, int count)
+{
+    Json elements = Json::array();
+    for (int i = 0; i < count; ++i)
+        elements.push_back(list.element(i));
+    Session session(DefaultPolicy().set(list.path, std::exchange(elements, {})));
+    return Milliseconds([&] {
+        Window dialog = session.page(list.page)[list.buttonId].open();
+        if (list.tab)
+            dialog.tab(*list.tab);
+        OnUi([&] { Paint(dialog.handle()); });
+        dialog.ok();
+        OnUi([&] { session.pages[list.page]->Save(); });
+    });
+}
+
+void MeasureLists()
+{
+    constexpr int rounds = 5;
+    const List lists[] = {
+        {"Rules", Rules,
+         [](int i) {
+             Json rule = Rule("/Users/Shared/Project " + std::to_string(i), "Build output");
+             rule.update({{"verdict_mask", "Tool.*"}, {"task_list", {"ods", "oas"}}});
+             return rule;
+         },
+         ProtectionPage, IDC_CONFIGURE, std::nullopt},
+        {"Trusted URLs", Urls, [](int i) { return Url("https://host" + std::to_string(i) + ".example/*"); }, WebPage,
+         IDC_SETTINGS, 1},
+        {"Addresses", Addresses, [](int i) { return Address(i << 8, 24); }, AttackPage, IDC_EXCLUSIONS, std::nullopt},
+    };
+    std::printf("\n%-28s %9s %10s %6s\n", "Opening, listing, saving", "1,000, ms", "10,000, ms", "ratio");
+    for (const List& list : lists) {
+        Times few, many;
+        for (int round = 0; round < rounds; ++round) {
+            few.push_back(OpenListAndSave(list, 1'000));
+            many.push_back(OpenListAndSave(list, 10'000));
+        }
+        std::printf("%-28s %9.0f %10.0f %6.1f\n", list.name, Median(few), Median(many), Median(many) / Median(few));
+    }
+
+    PROCESS_MEMORY_COUNTERS memory{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    std::printf("\nPeak memory: %zu MB\n", memory.PeakWorkingSetSize >> 20);
+}
+
+} // namespace
+
+int main()
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    StartUiThread();
+    MeasurePages();
+    MeasureLists();
+}

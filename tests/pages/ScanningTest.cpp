@@ -1,0 +1,234 @@
+// The security level, the scope and the sheets of file protection, web protection and the scan task.
+#include "resources/dialogs/FileProtection.h"
+#include "resources/dialogs/ScanScope.h"
+#include "resources/dialogs/ScanTask.h"
+#include "resources/dialogs/WebProtection.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Session.h"
+
+#include <gmock/gmock.h>
+
+using namespace rig;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string Scope = "oas/settings/ScanObjects";
+
+TEST(SecurityLevel, AppliesItsPresetAndReturnsToTheDefault)
+{
+    struct Case {
+        Stored content;
+        PageIndex page;
+        std::string component, key;
+        int high, low;
+    };
+    const Case cases[] = {
+        {DefaultPolicy(), FilePage, "oas", "/settings/ScanFilter", 1, 2},
+        {DefaultPolicy().set(Urls, Json::array({Url("kept")})), WebPage, "httpscan",
+         "/settings/HTTPSettings/AntiPhishingSettings/HeuristicLevel", 5, 1},
+        {DefaultTask("ods").set("ods/settings/ScanObjects/4", Folder("/kept")), OnlyPage, "ods", "/settings/EmulValue",
+         5, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.component);
+        Session session(test.content);
+        EXPECT_FALSE(session.page(test.page)[IDC_LEVEL_DEFAULT].enabled());
+        for (const auto& [key, level, name, value] :
+             {std::tuple(VK_HOME, 3, "High", test.high), {VK_END, 2, "Low", test.low}}) {
+            session.page(test.page)[IDC_LEVEL_SLIDER].press(key);
+            EXPECT_GT(session.modifications(), 0);
+            const Stored stored = session.apply();
+            EXPECT_EQ(stored.get(test.component + "/level"), level);
+            EXPECT_EQ(stored.get(test.component + test.key), value);
+            session.reopen();
+            EXPECT_EQ(session.page(test.page)[IDC_LEVEL_NAME].text(), name);
+        }
+        session.page(test.page)[IDC_LEVEL_DEFAULT].click();
+        EXPECT_EQ(Difference(test.content, session.apply()), "");
+    }
+}
+
+TEST(SecurityLevel, ReplacesTheScopeOfFileProtection)
+{
+    Session session(DefaultPolicy().set(Scope, Json::array({Folder("/gone")})).set("oas/level", 1));
+    session.page(FilePage)[IDC_LEVEL_DEFAULT].click();
+    EXPECT_EQ(Difference(DefaultPolicy(), session.apply()), "");
+}
+
+TEST(Sheet, ChangesNothingOnCancelOrWithoutAnEdit)
+{
+    Session session;
+    const Window page = session.page(FilePage);
+    const Window sheet = page[IDC_SETTINGS].open();
+    sheet.tab(0)[IDC_SCAN_OLE].click();
+    sheet.tab(1)[IDC_SCOPE_LIST].tickRow(0);
+    sheet.tab(2)[IDC_MODE_OPEN].click();
+    sheet[IDCANCEL].click();
+
+    page[IDC_SETTINGS].open().tab(2).ok();
+    EXPECT_EQ(session.modifications(), 0);
+    EXPECT_EQ(Difference(DefaultPolicy(), session.apply()), "");
+}
+
+TEST(Sheet, IsNotLeftWhileANumberIsUnreadable)
+{
+    Session session(DefaultTask("ods").set("ods/settings/UseTimeLimit", true).set("ods/settings/TimeLimit", 99999));
+    const Window general = session.page()[IDC_SETTINGS].open().tab(0);
+    for (const char* text : {"", "2147483648", "12 s"}) {
+        general[IDC_SECONDS].paste(text);
+        general.ok();
+        EXPECT_THAT(Front().dismiss(), HasSubstr("scan time"));
+    }
+    general[IDC_SECONDS].type("99999");
+    general[IDC_SECONDS_SPIN].clickAt({3, 3});
+    EXPECT_EQ(general[IDC_SECONDS].text(), "100000");
+    general.ok();
+    EXPECT_EQ(session.apply().get("ods/settings/TimeLimit"), 100000);
+}
+
+TEST(StoredValues, ThatNoControlShowsAreKept)
+{
+    Stored policy =
+        DefaultPolicy().set("oas/settings/ScanFilter", 7).set("oas/settings/WorkingMode", 1).set("oas/level", 9);
+    Session session(policy.set("oas/settings/EmulEnable", false).set("oas/settings/EmulValue", 5));
+    const Window sheet = session.page(FilePage)[IDC_SETTINGS].open();
+    EXPECT_FALSE(sheet.tab(0)[IDC_BY_CONTENT].checked() || sheet.tab(2)[IDC_MODE_SMART].checked());
+    sheet.ok();
+    EXPECT_EQ(Difference(policy, session.apply()), "");
+
+    const Stored task = DefaultTask("ods").set("ods/settings/ScanAction", 2);
+    Session scan(task);
+    EXPECT_FALSE(scan.page()[IDC_DO_NOT_ASK].checked() || scan.page()[IDC_TREAT].enabled());
+    EXPECT_EQ(Difference(task, scan.apply()), "");
+}
+
+TEST(StoredValues, AreRoundedToWhatTheControlsShow)
+{
+    const std::tuple<std::string, Json, Json> cases[] = {
+        {"oas/settings/EmulValue", 7, 3},
+        {"oas/settings/EmulValue", 8, 10},
+        {"oas/settings/EmulValue", -1, 1},
+        {"oas/settings/ScanAction", 0, 4},
+        {"oas/settings/TryDisinfect", false, true},
+        {"oas/settings/ScanOfficeArchives", true, false},
+        {"httpscan/settings/ScanAction", 1, 2},
+        {"httpscan/settings/HTTPSettings/AntiPhishingSettings/HeuristicLevel", 4, 1},
+        {Ssl + "/decodeMode", 1, 0},
+        {"Updater/enabled", false, true},
+        {"Product/settings/RescanQuarantine", true, false},
+        {"Product/settings/ConnLocalization", "DE", "en"},
+        {"Product/settings/AppearenceDockTrayNone", 7, 1},
+        {Scanner + "/detectTypeExcludeFilter", {9, 5, 1, 0}, {1, 2, 3, 5, 9, 0}},
+    };
+    for (const auto& [path, before, after] : cases) {
+        Session session(DefaultPolicy().set(path, before));
+        session.openAllPages();
+        EXPECT_EQ(Difference(DefaultPolicy().set(path, after), session.apply()), "") << path;
+    }
+}
+
+TEST(Schedule, ShowsTheNearestTimeAndChangesOnlyOnOk)
+{
+    Stored policy =
+        DefaultPolicy().set("oas/smode/EnablePeriod", 1).set("oas/smode/From", 3661).set("oas/smode/To", 90000);
+    Session session(policy);
+    const auto open = [&] { return session.page(FilePage)[IDC_SETTINGS].open().tab(2)[IDC_SCHEDULE].open(); };
+    open()[IDC_CANCEL].click();
+    Front().ok();
+    EXPECT_EQ(Difference(policy, session.apply()), "");
+
+    const Window schedule = open();
+    schedule[IDC_STOP_AT].clickAt({8, 10}); // on the hour
+    schedule[IDC_STOP_AT].press(VK_UP);
+    schedule.ok();
+    Front().ok();
+    EXPECT_EQ(
+        Difference(policy.set("oas/smode/From", 7260).set("oas/smode/To", 86340).set("oas/level", 1), session.apply()),
+        "");
+}
+
+TEST(Scope, AddsChangesAndDeletesOnlyFilesAndFolders)
+{
+    Session session(DefaultPolicy().set(Scope, {Folder("", 9), Folder("/a"), Folder("/b")}));
+    const Window scope = session.page(FilePage)[IDC_SETTINGS].open().tab(1);
+    const Window list = scope[IDC_SCOPE_LIST];
+    list.select({0, 1});
+    EXPECT_FALSE(scope[IDC_CHANGE].enabled() || scope[IDC_DELETE].enabled());
+    list.tickRow(0);
+
+    Window object = scope[IDC_ADD].open();
+    EXPECT_FALSE(object[IDC_OK].enabled());
+    object[IDC_OBJECT_PATH].type("/a");
+    object.ok();
+    EXPECT_THAT(Front().dismiss(), HasSubstr("already"));
+    object = Front();
+    object[IDC_IS_FOLDER].click();
+    EXPECT_FALSE(object[IDC_SUBFOLDERS].enabled());
+    object.ok();
+    EXPECT_THAT(list.selectedRows(), ElementsAre(3));
+
+    list.select({2});
+    object = scope[IDC_CHANGE].open();
+    object[IDC_OBJECT_PATH].type("$ok$");
+    object.ok();
+    scope[IDC_CHANGE].open().ok();
+    list.select({1});
+    scope[IDC_DELETE].click();
+    EXPECT_THAT(list.rows(), ElementsAre("All internal drives", "$ok$", "/a"));
+    scope.ok();
+
+    Stored expected = DefaultPolicy().set(Scope, {Folder("", 9), Folder("$ok$"), Folder("/a", 3)}).set("oas/level", 1);
+    EXPECT_EQ(Difference(expected.set(Scope + "/0/Enabled", false), session.apply()), "");
+}
+
+TEST(Scope, PassesOverOnlyAnIncompleteElement)
+{
+    Session session(DefaultPolicy().set(Scope, {Folder("/a"), {{"Enabled", true}}, Folder("/b", 77), Folder("", 78)}));
+    const Window scope = session.page(FilePage)[IDC_SETTINGS].open().tab(1);
+    EXPECT_THAT(scope[IDC_SCOPE_LIST].rows(), ElementsAre("/a", "/b", "78"));
+    scope.cancel();
+    EXPECT_EQ(session.apply().get(Scope), (Json{Folder("/a"), Folder("/b", 77), Folder("", 78)}));
+}
+
+TEST(ScanTask, GetsTheDefaultAreasOnceAndKeepsItsLevelWhenTheyChange)
+{
+    Session session(Stored(Json::object(), "ods"));
+    session.configurator->OnDefaultsUsed();
+    session.page();
+    session.apply();
+    OnUi([&] { session.pages.clear(); });
+
+    const Window scope = session.page()[IDC_CONFIGURE].open().tab(0);
+    EXPECT_THAT(scope[IDC_SCOPE_LIST].rows(),
+                ElementsAre("All removable drives", "All internal drives", "All network drives", "Memory"));
+    scope[IDC_SCOPE_LIST].tickRow(2);
+    scope.ok();
+    session.page()[IDC_TREAT].click();
+    EXPECT_EQ(session.page()[IDC_TRY_DELETE].text(), "Delete");
+    const Stored stored = session.apply();
+    EXPECT_EQ(stored.get("ods/settings/ScanObjects/2/Enabled"), false);
+    EXPECT_EQ(stored.get("ods/level"), 0);
+}
+
+TEST(Pages, WriteTheirSectionsInOrder)
+{
+    const std::string components = "QZPRSS_TASKS_POLICY";
+    Session session;
+    session.page(ProtectionPage);
+    session.apply();
+    EXPECT_THAT(session.policy->written, ElementsAre(components, "Protection", "Product"));
+
+    ClearTraces();
+    session.reopen();
+    session.page(WebPage);
+    session.apply();
+    std::vector<std::string> saved = Traces(4);
+    std::erase_if(saved,
+                  [](const std::string& line) { return !line.starts_with("Saving") || !line.ends_with("started"); });
+    EXPECT_THAT(saved, ElementsAre(HasSubstr("TcpInterceptor"), HasSubstr("'wm'"), HasSubstr("TrustedUrls"),
+                                   HasSubstr("'httpscan'")));
+}
+
+} // namespace

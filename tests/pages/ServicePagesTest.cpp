@@ -1,0 +1,132 @@
+// The cloud service with its agreement, disk encryption, the installation package and rollback.
+#include "platform/console/PackageStorage.h"
+#include "resources/dialogs/CloudService.h"
+#include "resources/dialogs/DiskEncryption.h"
+#include "resources/dialogs/Installer.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Session.h"
+
+#include <gmock/gmock.h>
+
+using namespace rig;
+using console::PackageStorage;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(CloudService, IsSwitchedOnOnlyByAccepting)
+{
+    Stored on = DefaultPolicy();
+    for (const char* key : {"UseQFX", "QFX_AllowForFiles", "QFX_AllowForURLs"})
+        on.set(std::string("Product/settings/") + key, true);
+
+    for (const bool withMouse : {true, false}) {
+        Session session;
+        const Window box = session.page(CloudPage)[IDC_QFX_USE];
+        const auto use = [&] {
+            withMouse ? box.click() : box.press(VK_SPACE);
+            return Front();
+        };
+        use()[IDC_DECLINE].click();
+        use()[IDC_AGREEMENT_TEXT].press(VK_ESCAPE);
+        use()[IDC_AGREEMENT_TEXT].press(VK_RETURN);
+        EXPECT_FALSE(box.checked());
+        EXPECT_EQ(session.modifications(), 0);
+
+        use()[IDOK].click();
+        EXPECT_EQ(session.modifications(), 1);
+        EXPECT_EQ(Difference(on, session.apply()), "");
+        EXPECT_EQ(use().handle(), session.host());
+        EXPECT_EQ(session.modifications(), 1);
+        EXPECT_EQ(Difference(DefaultPolicy(), session.apply()), "");
+    }
+}
+
+TEST(CloudService, ShowsItsAgreementForViewing)
+{
+    Session session;
+    const Window button = session.page(CloudPage)[IDC_QFX_AGREEMENT];
+    const Window agreement = button.open();
+    EXPECT_THAT(agreement[IDC_AGREEMENT_TEXT].text(), HasSubstr("SAMPLE TEXT"));
+    EXPECT_FALSE(agreement[IDOK].shown() || agreement[IDC_DECLINE].shown());
+    agreement[IDC_AGREEMENT_TEXT].press(VK_ESCAPE);
+    EXPECT_FALSE(agreement.isOpen());
+
+    const ChangedFile missing("loc/en/qfx.rtf", std::nullopt);
+    EXPECT_EQ(button.open()[IDC_AGREEMENT_TEXT].text(), "");
+    Front().cancel();
+    EXPECT_EQ(Front().handle(), session.host());
+}
+
+TEST(DiskEncryption, SavesItsChoiceAlsoWhenItIsNotEnforced)
+{
+    Session session;
+    const Window page = session.page(EncryptionPage);
+    for (const int id : {IDC_VAULT_ENFORCE, IDC_VAULT_OFF, IDC_VAULT_ENFORCE})
+        page[id].click();
+    EXPECT_EQ(Difference(DefaultPolicy().set("DiskEncryption/settings/enabled", false), session.apply()), "");
+    session.reopen();
+    EXPECT_TRUE(session.page(EncryptionPage)[IDC_VAULT_OFF].checked());
+}
+
+struct Package : Session {
+    explicit Package(const std::string& ini) : Session({}, QZPlugin::PackageConfigurator)
+    {
+        services.offer(TVX_INTERFACE_PACKAGE_SETTINGS, storage.get());
+        if (!ini.empty())
+            text() = ini;
+    }
+
+    std::string& text() const { return storage->values[PackageStorage::IniName]; }
+
+    InterfaceRef<PackageStorage> storage{new PackageStorage};
+};
+
+TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
+{
+    const std::pair<int, const char*> boxes[] = {{IDC_INSTALL_FILE_AV, "FileAV=0"},
+                                                 {IDC_INSTALL_WEB_AV, "WebAV=0"},
+                                                 {IDC_INSTALL_IDS, "IDS=0"},
+                                                 {IDC_INSTALL_GUI, "GUI=0"},
+                                                 {IDC_INSTALL_QFX, "QfxCheck=1"}};
+    Package fresh("");
+    for (const auto& [id, line] : boxes) {
+        fresh.page()[id].click();
+        EXPECT_EQ(fresh.modifications(), 1);
+        fresh.apply();
+        EXPECT_THAT(fresh.text(), HasSubstr(line));
+        fresh.reopen();
+    }
+
+    Package package("[Other]\r\nname = é\r\n[Packages]\r\nGUI=false\r\nIDS=2\r\nwebav=0\r\nConnector=0\r\n");
+    package.page()[IDC_INSTALL_AGREEMENT].open().cancel();
+    package.apply();
+    EXPECT_EQ(package.text(),
+              "[Other]\nname=é\n[Packages]\nGUI=0\nIDS=1\nwebav=0\nConnector=0\nVirusScan=1\nFileAV=1\nWebAV=1\n"
+              "[QFX]\nQfxCheck=0\n");
+}
+
+TEST(Package, NeverOverwritesATextThatIsNotIni)
+{
+    Package package("[Packages]\nnonsense\n");
+    EXPECT_THAT(FailureOf([&] { package.page(); }), HasSubstr("not an INI text: line 2"));
+    package.text().clear();
+    package.page();
+    package.text() = "nonsense";
+    EXPECT_THAT(FailureOf([&] { package.apply(); }), HasSubstr("not an INI text"));
+    EXPECT_EQ(package.text(), "nonsense");
+
+    package.services = {};
+    package.reopen();
+    EXPECT_THAT(FailureOf([&] { package.page(); }), HasSubstr("PACKAGE_SETTINGS"));
+}
+
+TEST(Rollback, WritesItsTaskBackAsItWas)
+{
+    const Stored task(Json{{"type", "rollback"}, {"settings", EveryKind()}}, "rollback");
+    Session session(task);
+    session.page();
+    EXPECT_EQ(Difference(task, session.apply()), "");
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The console: its command line, the program itself, and its window.
+#include "platform/console/CommandLine.h"
+#include "platform/console/ConsoleIds.h"
+#include "platform/console/ConsoleWindow.h"
+#include "platform/console/Files.h"
+#include "resources/dialogs/Proxy.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Session.h"
+
+#include <gmock/gmock.h>
+
+using namespace console;
+using namespace rig;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string PolicyText(const Stored& policy, const char* version = "10.2.0.0")
+{
+    return FormatJson({{version, policy.json}});
+}
+
+Stored ReadPolicy(const fs::path& file)
+{
+    return ParseJson(ReadWholeFile(file)).at("10.2.0.0");
+}
+
+struct Outcome {
+    DWORD exitCode = STILL_ACTIVE;
+    std::string output;
+    std::string errors;
+};
+
+Outcome RunConsole(const std::wstring& arguments)
+{
+    using File = Handle<HANDLE, CloseHandle>;
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const auto create = [&](const wchar_t* name) {
+        return File(CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS, 0,
+                                nullptr));
+    };
+    const File output = create(L"output.txt");
+    const File errors = create(L"errors.txt");
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.lpDesktop = const_cast<wchar_t*>(DesktopName());
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdOutput = output.get();
+    start.hStdError = errors.get();
+    std::wstring line = L"console.exe " + arguments;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &started))
+        throw std::runtime_error("The console does not start");
+    const File process(started.hProcess), thread(started.hThread);
+
+    constexpr DWORD patience = 120'000;
+    Outcome outcome;
+    WaitForSingleObject(process.get(), patience);
+    GetExitCodeProcess(process.get(), &outcome.exitCode);
+    TerminateProcess(process.get(), 1);
+    outcome.output = ReadWholeFile("output.txt");
+    outcome.errors = ReadWholeFile("errors.txt");
+    return outcome;
+}
+
+TEST(CommandLine, RefusesBadUsage)
+{
+    using Arguments = std::vector<const wchar_t*>;
+    const Arguments bad[] = {
+        {L"nonsense"},
+        {L"task"},
+        {L"device"},
+        {L"compatible"},
+        {L"events", L"x"},
+        {L"events", L"--apply"},
+        {L"policy", L"a", L"b"},
+        {L"policy", L"--template"},
+        {L"package", L"--template", L"t"},
+        {L"--trace", L"x"},
+        {L"--what"},
+    };
+    for (const Arguments& arguments : bad)
+        EXPECT_FALSE(ParseCommandLine(arguments)) << Narrow(arguments.back());
+
+    const auto task = ParseCommandLine(Arguments{L"--trace", L"4", L"task", L"ods", L"--apply", L"a b.json"});
+    ASSERT_TRUE(task);
+    EXPECT_EQ(std::tie(task->traceLevel, task->subject, task->file, task->apply),
+              std::tuple(4, L"ods", L"a b.json", true));
+    EXPECT_EQ(ParseCommandLine({})->command, Command::Policy);
+}
+
+TEST(ConsoleProgram, PrintsEventsAndAnswersWithItsExitCode)
+{
+    const Outcome events = RunConsole(L"events");
+    EXPECT_EQ(events.exitCode, 0u);
+    EXPECT_EQ(ParseJson(events.output).at("Events").at(0).at("Name"), "Threat detected");
+    EXPECT_THAT(events.errors, HasSubstr("Initializing"));
+    EXPECT_EQ(RunConsole(L"compatible 10.2.0.0").exitCode, 1u);
+    EXPECT_EQ(RunConsole(L"compatible").exitCode, 2u);
+}
+
+TEST(ConsoleProgram, MakesAPolicyFromATemplate)
+{
+    Stored old = DefaultPolicy().set(Proxy + "/ProxyPassword", "s3cret").set("ids/settings/BanTimeout", 5);
+    const ChangedFile source("old.json", PolicyText(old, "10.1.0.0")), target(L"new é.json", std::nullopt);
+    const Outcome outcome = RunConsole(L"--trace 5 policy \"new é.json\" --template old.json --apply");
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("s3cret")));
+    EXPECT_EQ(Difference(old, ReadPolicy(L"new é.json")), "");
+}
+
+TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {PolicyText(DefaultPolicy()).substr(0, 900), "error: bad.json: parse error at line"},
+        {PolicyText(DefaultPolicy().set(Proxy + "/ProxyPort", 0)), "error: bad.json: The port of the proxy server"},
+        {PolicyText(DefaultPolicy().set("ids/enabled", nullptr)), "\"Network Attack Blocker\" cannot be opened"},
+    };
+    for (const auto& [content, error] : cases) {
+        const ChangedFile file("bad.json", content);
+        const Outcome outcome = RunConsole(L"policy bad.json --apply");
+        EXPECT_EQ(outcome.exitCode, 1u);
+        EXPECT_THAT(outcome.errors, HasSubstr(error));
+        EXPECT_EQ(ReadWholeFile("bad.json"), content);
+    }
+}
+
+/// The console's window over a policy file, running in this process.
+class RunningConsole {
+public:
+    explicit RunningConsole(const Stored& policy) : file_("policy.json", PolicyText(policy))
+    {
+        running_ = Start([] {
+            Document document = OpenPolicy(Plugin(), QZPlugin::PolicyConfigurator, "policy.json", {});
+            Editor editor(Plugin(), document);
+            ConsoleWindow(editor, [](const std::wstring&) {}).run();
+        });
+        Settle();
+        window = FindWindowW(L"CorvaneConsole", nullptr);
+    }
+
+    ~RunningConsole()
+    {
+        while (window.isOpen() && !window.enabled())
+            Front().cancel();
+        if (window.isOpen())
+            window[IDCANCEL].click();
+        Finish(std::move(running_));
+    }
+
+    void goTo(PageIndex page) const
+    {
+        RECT row{};
+        window[IDC_PAGE_LIST].view().Send(LB_GETITEMRECT, page, &row);
+        window[IDC_PAGE_LIST].clickAt({row.left + 5, row.top + 5});
+    }
+
+    Window window;
+
+private:
+    ChangedFile file_;
+    std::future<void> running_;
+};
+
+TEST(ConsoleWindow, AppliesOnlyWhatIsValid)
+{
+    const RunningConsole console(DefaultPolicy());
+    const Window window = console.window;
+    console.goTo(AttackPage); // which reports a change while it loads
+    console.goTo(ProxyPage);
+    EXPECT_EQ(window[IDC_SUBTITLE].text(), "Network settings");
+    EXPECT_FALSE(window[IDC_APPLY].enabled());
+
+    window[IDC_PROXY_CUSTOM].click();
+    window[IDC_PROXY_PORT].type("65536");
+    console.goTo(ReportPage);
+    EXPECT_THAT(window[IDC_APPLY].open().dismiss(), HasSubstr("1 to 65535"));
+    EXPECT_EQ(ReadPolicy("policy.json"), DefaultPolicy());
+
+    window[IDC_PROXY_PORT].type("3128");
+    window[IDC_APPLY].click();
+    EXPECT_FALSE(window[IDC_APPLY].enabled());
+    EXPECT_EQ(ReadPolicy("policy.json").get(Proxy + "/ProxyPort"), 3128);
+}
+
+TEST(ConsoleWindow, ShowsAFailureStaysUsableAndAsksBeforeClosing)
+{
+    const RunningConsole console(DefaultPolicy().set("wm/enabled", "perhaps"));
+    const Window window = console.window;
+    console.goTo(WebPage);
+    EXPECT_THAT(Front().dismiss(), HasSubstr("\"enabled\""));
+
+    console.goTo(ProxyPage);
+    window[IDC_PROXY_LOCK].click();
+    window.cancel();
+    Front().dismiss(IDCANCEL);
+    EXPECT_FALSE(ReadPolicy("policy.json").locked(Proxy));
+    window.cancel();
+    Front().dismiss(IDYES);
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_TRUE(ReadPolicy("policy.json").locked(Proxy));
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// New policies, profiles and tasks: from the defaults, and from a template.
+#include "platform/console/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Session.h"
+
+#include <gmock/gmock.h>
+
+using namespace rig;
+using testing::Contains;
+
+namespace {
+
+Stored Migrated(const Stored& source)
+{
+    Site site;
+    site.offerTemplate(source);
+    site.fillPolicy();
+    return site.stored();
+}
+
+TEST(Defaults, OfAPolicyAndAProfileAreWhatThePagesSave)
+{
+    const Stored policy = DefaultPolicy();
+    const Stored profile = DefaultProfile();
+    ASSERT_EQ(policy.paths(), profile.paths());
+    for (const std::string& path : policy.paths())
+        EXPECT_EQ(policy.get(path), profile.get(path)) << path;
+    EXPECT_TRUE(policy.locked("oas/enabled") && !profile.locked("oas/enabled"));
+    EXPECT_TRUE(policy.locked(".NETWORKLISTS") && policy.locked(".NETWORKLISTS/Q_LIST_FLAG"));
+
+    for (const auto& [content, type] :
+         {std::pair(policy, QZPlugin::PolicyConfigurator), {profile, QZPlugin::ProfileConfigurator}}) {
+        Session session(content, type);
+        session.openAllPages();
+        EXPECT_EQ(Difference(content, session.apply()), "");
+    }
+}
+
+TEST(Defaults, NeverOverwriteTheSettingsOfAnotherConfigurator)
+{
+    const Stored policy = DefaultPolicy().set("ids/settings/BanTimeout", 7);
+    const Stored task = DefaultTask("ids").set("ids/settings/BanTimeout", 7);
+    for (const Stored& content : {policy, task}) {
+        const std::function<void(Session&)> fillOther[] = {
+            [](Session& other) { other.fillPolicy(); },
+            [](Session& other) { other.offerTemplate(DefaultPolicy()), other.fillProfile(); },
+            [](Session& other) { other.configurator->OnDefaultsUsed(); },
+            [](Session& other) {
+                const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
+                provider->SetInterfaces(&other.services);
+                provider->FillTaskDefaults(L"ids", nullptr);
+            },
+        };
+        for (const auto& fill : fillOther) {
+            Session waiting(content), other;
+            fill(other);
+            waiting.page();
+            EXPECT_EQ(Difference(content, waiting.stored()), "");
+        }
+    }
+}
+
+TEST(Defaults, ReachTheConfiguratorThatTheyWereAskedFor)
+{
+    Session task(Stored(Json::object(), "ids"));
+    const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
+    provider->SetInterfaces(&task.services);
+    provider->FillTaskDefaults(L"ids", nullptr);
+    task.page();
+    EXPECT_EQ(task.stored().get("ids/settings/BanTimeout"), 60);
+
+    Session policy{Stored()};
+    policy.configurator->OnDefaultsUsed();
+    policy.configurator->SetInterfaces(&policy.services); // withdraws the request
+    EXPECT_NE(FailureOf([&] { policy.page(); }), "");
+    policy.configurator->OnDefaultsUsed();
+    policy.page();
+    EXPECT_EQ(Difference(DefaultPolicy(), policy.stored()), "");
+}
+
+TEST(Migration, CopiesEveryValueAndPadlockThatItCovers)
+{
+    Stored source = DefaultPolicy();
+    for (const std::string& path : source.paths()) {
+        const bool covered = !path.starts_with("DiskEncryption") && path.find("TcpInterceptor") == path.npos;
+        const Json value = source.get(path);
+        if (!covered || path == "Product" || path == "Protection")
+            continue;
+        if (value.is_primitive())
+            source.set(path, value.is_boolean()  ? Json(!value)
+                             : value.is_number() ? Json(int(value) + 1)
+                                                 : Json("other"));
+        if (path.find("/0") == path.npos)
+            source.lock(path, !source.locked(path));
+    }
+    Json rule = Rule("/tmp");
+    rule["task_list"] = {"ods"};
+    source.set(Rules, Json::array({rule})).set(Addresses, Json::array({Address(-1, 8)})).set(Ssl + "/decodeMode", 1);
+    EXPECT_EQ(Difference(source, Migrated(source)), "");
+}
+
+TEST(Migration, LeavesOutWhatTheDefaultsDoNotKnow)
+{
+    Stored source = DefaultPolicy().set("oas/settings/Obsolete", 1).set("oas/settings/SizeLimit", Typed(8, 1.5));
+    source.set(Urls, {Typed(9, 1), {{"value", "a"}, {"enabled", true}, {"weight", Typed(5, 1)}}});
+    EXPECT_EQ(Difference(DefaultPolicy().set(Urls, Json::array({Url("a")})), Migrated(source)), "");
+    EXPECT_THAT(Traces(3), testing::IsSupersetOf({"Type 8 doesn't implemented", "Type 9 doesn't implemented"}));
+}
+
+TEST(Migration, FindsTheDecodeModeAndTheNotificationsInTheirEarlierPlaces)
+{
+    Stored source = DefaultPolicy().set("traffic_processing.traffic_monitor.TcpInterceptor", nullptr);
+    EXPECT_EQ(Migrated(source).get(Ssl + "/decodeMode"), 2);
+    source.set("mc_tm", {{"settings", {{"DecodeSSL", false}}}});
+    const Json notifications = source.set(Notifications + "/Childs/0/Childs/1/CheckMail", true).get(Notifications);
+    source.set(Notifications, nullptr).set("Product/NSettings", notifications);
+    const Stored migrated = Migrated(source);
+    EXPECT_EQ(migrated.get(Ssl + "/decodeMode"), 0);
+    EXPECT_EQ(migrated.get(Notifications), notifications);
+}
+
+TEST(Migration, CreatesNotificationsThatTheDefaultsLack)
+{
+    std::string defaults = console::ReadWholeFile("plugin.xml");
+    const std::size_t start = defaults.find("<NSettings");
+    const ChangedFile file("plugin.xml",
+                           defaults.erase(start, defaults.find("</NSettings>") + strlen("</NSettings>") - start));
+    Site site;
+    site.fillPolicy();
+    ASSERT_EQ(site.stored().get(Notifications), nullptr);
+
+    const Json notifications = {{"CheckTray", true},      {"CheckSound", false}, {"CheckMail", true},
+                                {"CheckELog", false},     {"EventID", 0},        {"Severity", 0},
+                                {"Childs", Json::array()}};
+    EXPECT_EQ(Migrated(site.stored().set(Notifications, notifications)).get(Notifications), notifications);
+}
+
+TEST(Migration, StopsAtAFaultWhichIsOnlyTraced)
+{
+    const Stored source = DefaultPolicy().set("ids/enabled", false);
+    const std::pair<const char*, const char*> faults[] = {{"wm", "Can't find wm"},
+                                                          {Notifications.c_str(), "Can't find NSettings"}};
+    for (const auto& [missing, error] : faults) {
+        EXPECT_EQ(Difference(source, Migrated(Stored(source).set(missing, nullptr))), "");
+        EXPECT_THAT(Traces(3), Contains(error));
+    }
+    EXPECT_EQ(Difference(DefaultPolicy(), Migrated(Stored())), "");
+
+    Site site;
+    site.services = {};
+    EXPECT_EQ(FailureOf([&] { site.fillPolicy(); }), "Can't get TVX_INTERFACE_TEMPLATE_POLICY_SETTINGS interface");
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "platform/console/JsonValues.h"
+#include "settings/EnumTable.h"
+#include "settings/ParamsConversion.h"
+#include "settings/ParamsHelpers.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Surroundings.h"
+
+#include <gmock/gmock.h>
+
+using namespace rig;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+/// The tree of a container that is named "x".
+std::shared_ptr<Tree> ToTree(const Json& container, bool policyMode)
+{
+    return ParamsToTree(QZPAR::GetValue(*console::ParamsFromJson({{"x", container}}), L"x").get(), L"x", policyMode);
+}
+
+Json ToJson(const Tree& node, bool policyMode, const std::wstring& scope = {})
+{
+    return console::ParamsToJson(ContainerOf(*TreeToValue(node, policyMode, scope)));
+}
+
+/// A policy's section with nothing locked.
+struct Section {
+    explicit Section(const Json& values) : tree(ToTree(Wrap(values), PolicyMode)), node(tree->get_child(L"x")) {}
+
+    Params* operator->() const { return params.get(); }
+    Json values() const { return Unwrap(ToJson(node, PolicyMode)); }
+
+    std::shared_ptr<Tree> tree;
+    Tree& node;
+    ParamsPtr params = std::make_shared<Params>(node);
+};
+
+TEST(Params, SetsAndGetsByPath)
+{
+    const Section section({{"long", Typed(4, 1)}, {"text", "hunter2"}, {"box", Json::object()}});
+    section->setValue(L"long", 5);
+    section->setValue(L"box.flag", true);
+    section->getChild(L"box.list", true, ValueType::ARRAY_T)->appendString(L"a");
+    EXPECT_EQ(section.values(),
+              (Json{{"long", Typed(4, 5)}, {"text", "hunter2"}, {"box", {{"flag", true}, {"list", {"a"}}}}}));
+
+    EXPECT_TRUE(section->getValueOr(L"text", true));
+    EXPECT_THAT(Traces(1), testing::IsEmpty());
+    EXPECT_THROW(section->getValue<int>(L"absent"), boost::property_tree::ptree_bad_path);
+    EXPECT_THROW(section->getValue<int>(L"text"), boost::property_tree::ptree_bad_data);
+    EXPECT_THROW(section->getChild(L"absent"), boost::property_tree::ptree_bad_path);
+    EXPECT_THAT(Traces(1), ElementsAre("Error while getting value from params: No such node (absent)",
+                                       AllOf(HasSubstr("\"text\""), Not(HasSubstr("hunter2"))),
+                                       StartsWith("Error while getting child form params: ")));
+}
+
+TEST(Params, ReadsNumbersAsAStreamDoes)
+{
+    const std::pair<const wchar_t*, std::optional<int>> cases[] = {
+        {L" 12\n", 12}, {L"+3", 3}, {L"-2147483648", INT_MIN}, {L"2147483648", {}}, {L"1 2", {}}, {L"+-1", {}},
+        {L"1.5", {}},   {L" ", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(Tree(text).get_value(-99), number.value_or(-99)) << Narrow(text);
+}
+
+TEST(Params, LocksAnAncestorOnlyWhenAllItsValuesAreLocked)
+{
+    const Section section(Json{{"a", {{"b", {{"c", 1}, {"d", 2}}}}}});
+    const auto locks = [&] {
+        return std::vector{section->isOwnMandatory(), section->isMandatory(L"a"), section->isMandatory(L"a.b")};
+    };
+    section->setMandatory(L"a.b.c", true);
+    EXPECT_THAT(locks(), ElementsAre(false, false, false));
+    section->setMandatory(L"a.b.d", true);
+    EXPECT_THAT(locks(), ElementsAre(false, true, true));
+    section->setMandatory(L"a.b.c", false);
+    EXPECT_THAT(locks(), ElementsAre(false, false, false));
+
+    section->setValue(L"a.b.unflagged", 1);
+    EXPECT_THROW(section->setMandatory(L"a.b.c", true), boost::property_tree::ptree_bad_path);
+    EXPECT_TRUE(section->isMandatory(L"a.b.c"));
+    Tree bare;
+    EXPECT_EQ(FailureOf([&] { Params(bare, true).isOwnMandatory(); }), "Error while getting mandatory from params");
+}
+
+TEST(Params, EditsArrays)
+{
+    const Section section(Json{{"list", {0, 1, 2, 3}}});
+    const ParamsPtr list = section->getChild(L"list");
+    list->eraseArrayItem();
+    EXPECT_EQ(section.values()["list"], (Json{0, 1, 3}));
+    list->eraseArrayItem();
+    list->eraseArrayItem();
+    list->appendInt(9);
+    EXPECT_EQ(section.values()["list"], (Json{0, 1, 9}));
+
+    list->clearArray();
+    EXPECT_TRUE(list->isOwnMandatory());
+    EXPECT_THAT(ElementsOf(list), testing::IsEmpty());
+    EXPECT_EQ(FailureOf([&] { section->appendItem(ValueType::INT_T); }), "Key is not an array");
+}
+
+TEST(Params, ComparesAndAssignsScalarsThatBothDeclareAtAnyDepth)
+{
+    const Section own({{"box", {{"n", 1}}}, {"list", {1}}, {"real", Typed(8, 1)}, {"mine", "a"}});
+    const Section other({{"box", {{"n", 2}}}, {"list", {2}}, {"real", Typed(8, 2)}, {"theirs", "b"}});
+    EXPECT_FALSE(own->isEqual(other.params));
+    own->assignValues(other.params);
+    EXPECT_TRUE(own->isEqual(other.params));
+    EXPECT_EQ(own.values(), (Json{{"box", {{"n", 2}}}, {"list", {1}}, {"real", Typed(8, 1)}, {"mine", "a"}}));
+    EXPECT_THAT(Traces(1), ElementsAre("Possible the value is unused: theirs"));
+}
+
+TEST(Conversion, WritesEveryKindBackAsItWas)
+{
+    EXPECT_EQ(ToJson(*ToTree(EveryKind(), PlainMode), PlainMode), EveryKind());
+    Json entry = Wrap(EveryKind());
+    entry["QZPRSS_Val"]["float"]["QZPRSS_Mnd"] = true;
+    EXPECT_EQ(ToJson(ToTree(entry, PolicyMode)->get_child(L"x"), PolicyMode), entry);
+}
+
+TEST(Conversion, ReadsLockValuesAndNeverWritesThem)
+{
+    Json entry = Wrap(5);
+    entry.update({{"QZPRSS_ValLck", true},
+                  {"QZPRSS_ValLckGroup", "g"},
+                  {"QZPRSS_ValLckGrpId", 1},
+                  {"QZPRSS_ValLckPolId", 2},
+                  {"QZPRSS_ValLckPolicy", "p"}});
+    const auto tree = ToTree(entry, PolicyMode);
+    EXPECT_EQ(tree->get<int>(L"x.<xmlattr>.QZPRSS_ValLckPolId"), 2);
+    EXPECT_EQ(ToJson(tree->get_child(L"x"), PolicyMode), Wrap(5));
+    entry["QZPRSS_ValLckGroup"] = 3;
+    EXPECT_THAT(FailureOf([&] { ToTree(entry, PolicyMode); }), HasSubstr("QZPRSS_ValLckGroup"));
+}
+
+TEST(Conversion, LocalisesOnlyWithAScope)
+{
+    const auto tree = ToTree({{"a", "$ok$"}, {"b", "$"}, {"c", "$absent$"}, {"d", "ok"}}, PlainMode);
+    EXPECT_EQ(ToJson(*tree, PlainMode, L"common"), (Json{{"a", "OK"}, {"b", "$"}, {"c", ""}, {"d", "ok"}}));
+}
+
+TEST(Conversion, RefusesBadInput)
+{
+    const std::tuple<const wchar_t*, const wchar_t*, const char*> damage[] = {
+        {L"binary", L"ABC", "odd length"},
+        {L"array.<xmlattr>.len", L"2", "length of the array"},
+        {L"flag", L"perhaps", "\"flag\""},
+        {L"untyped", L"1", "No such node"},
+        {L"int.<xmlattr>.type", L"12", "unknown type"},
+    };
+    for (const auto& [path, text, error] : damage) {
+        const auto tree = ToTree(EveryKind(), PlainMode);
+        tree->put(path, std::wstring(text));
+        EXPECT_THAT(FailureOf([&] { TreeToValue(*tree, PlainMode); }), HasSubstr(error));
+    }
+    InterfaceRef<QZPAR::ParamsValue> hollow;
+    QZPAR::MakeFactory()->Create(hollow.put());
+    EXPECT_THAT(FailureOf([&] { ParamsToTree(hollow.get(), L"x", PlainMode); }), HasSubstr("no container"));
+    EXPECT_NO_THROW(ToTree({{"", 1}, {"a.", 1}, {".", 1}}, PlainMode));
+}
+
+TEST(Conversion, FindsTheFirstValueOfADepthFirstWalk)
+{
+    const auto found = FindValueDeep(*console::ParamsFromJson({{"a", {{"b", "inner"}}}, {"b", 2}}), L"b");
+    EXPECT_EQ(found->GetType(), ValueType::STRING_T);
+}
+
+TEST(EnumTable, MapsPositionsAndValues)
+{
+    const ChangedFile file("enums.jsn", R"({"Enums": {"E": [0, 5, 10, 5], "E": [1]}})");
+    const EnumTable table;
+    EXPECT_EQ(table.getValue(L"E", 2), 10);
+    EXPECT_EQ(table.getIndex(L"E", 5), 1);
+    EXPECT_EQ(table.getIndex(L"E", 7), 0);
+    EXPECT_THROW(table.getValue(L"E", 4), std::runtime_error);
+    EXPECT_EQ(FailureOf([&] { table.getIndex(L"F", 0); }), "can not find enum");
+}
+
+} // namespace
