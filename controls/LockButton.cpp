@@ -11,6 +11,19 @@ constexpr int ClosedImage = 0;
 constexpr int OpenImage = 1;
 constexpr COLORREF Transparent = RGB(255, 0, 0);
 
+/// One list serves all the padlocks that exist.
+std::shared_ptr<ImageListHandle::element_type> SharedImages()
+{
+    static std::weak_ptr<ImageListHandle::element_type> shared;
+    auto images = shared.lock();
+    if (!images) {
+        shared = images =
+            ImageListHandle(ImageList_Create(ImageSize, ImageSize, ILC_COLOR24 | ILC_MASK, ImageCount, ImageCount));
+        AddResourceBitmap(images.get(), IDB_LOCKS, Transparent);
+    }
+    return images;
+}
+
 } // namespace
 
 LockButton::LockButton(ControlIds dependents) : dependents_(std::move(dependents))
@@ -33,8 +46,8 @@ LockButton::LockButton(ControlIds dependents) : dependents_(std::move(dependents
 
 void LockButton::SetLocked(bool locked)
 {
-    locked_ = locked;
-    Invalidate();
+    if (std::exchange(locked_, locked) != locked)
+        Invalidate();
 }
 
 void LockButton::EnableWithDependents(bool enable) const
@@ -45,9 +58,8 @@ void LockButton::EnableWithDependents(bool enable) const
 
 void LockButton::PreSubclassWindow()
 {
-    Send(BM_SETSTYLE, (LOWORD(GetStyle()) & ~BS_OWNERDRAW) | BS_OWNERDRAW, TRUE);
-    images_.reset(ImageList_Create(ImageSize, ImageSize, ILC_COLOR24 | ILC_MASK, ImageCount, ImageCount));
-    AddResourceBitmap(images_.get(), IDB_LOCKS, Transparent);
+    Send(BM_SETSTYLE, (LOWORD(GetStyle()) & ~BS_OWNERDRAW) | BS_OWNERDRAW, FALSE);
+    images_ = SharedImages();
 }
 
 void LockButton::DrawItem(const DRAWITEMSTRUCT& item) const

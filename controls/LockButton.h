@@ -20,5 +20,5 @@ private:
 
     bool locked_ = false;
     ControlIds dependents_;
-    ImageListHandle images_;
+    std::shared_ptr<ImageListHandle::element_type> images_;
 };

@@ -8,7 +8,7 @@ ModalDialog::ModalDialog(int templateId, const std::wstring& scope, const std::w
 {
     if (!helpTopic.empty())
         setHelpTopic(helpTopic);
-    OnClicked({IDOK, buttons.ok}, [this] { OnOkCommand(); });
+    OnClicked({IDOK, buttons.ok}, [this] { OnOkClicked(); });
     OnClicked({buttons.cancel}, [this] { OnCancelCommand(); });
     OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) {
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = initialSize_;
@@ -31,7 +31,7 @@ void ModalDialog::OnInitDialogDone()
     Localized::OnInitDialogDone();
 }
 
-void ModalDialog::OnOkCommand()
+void ModalDialog::OnOkClicked()
 {
     // Enter can send IDOK whatever state the button is in.
     const WindowView button = Control(buttons_.ok);

@@ -23,7 +23,7 @@ protected:
     void OnInitDialogDone() override;
 
 private:
-    void OnOkCommand();
+    void OnOkClicked();
     void OnCancelCommand() { OnCancel(); }
     void updateOkOnText() const;
 

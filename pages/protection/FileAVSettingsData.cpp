@@ -43,18 +43,38 @@ void ExchangeAdditional(const auto& field, const auto& scheduleField, auto& data
 
 FileAVSettingsData FileAVSettingsData::load(const ParamsPtr& settings, const ParamsPtr& smode)
 {
-    FileAVSettingsData data;
-    ExchangeCommon(FieldLoader{settings}, data.common);
-    data.scanObjects = LoadScanObjects(settings);
-    ExchangeAdditional(FieldLoader{settings}, FieldLoader{smode}, data.additional);
-    data.additional.analyzer.load(settings, Scale);
-    return data;
+    return {loadCommon(settings), LoadScanObjects(settings), loadAdditional(settings, smode)};
 }
 
 void FileAVSettingsData::save(const ParamsPtr& settings, const ParamsPtr& smode) const
 {
-    ExchangeCommon(FieldSaver{settings}, common);
+    saveCommon(settings);
     SaveScanObjects(settings, scanObjects);
+    saveAdditional(settings, smode);
+}
+
+FileAVCommonData FileAVSettingsData::loadCommon(const ParamsPtr& settings)
+{
+    FileAVCommonData data;
+    ExchangeCommon(FieldLoader{settings}, data);
+    return data;
+}
+
+void FileAVSettingsData::saveCommon(const ParamsPtr& settings) const
+{
+    ExchangeCommon(FieldSaver{settings}, common);
+}
+
+FileAVAdditionalData FileAVSettingsData::loadAdditional(const ParamsPtr& settings, const ParamsPtr& smode)
+{
+    FileAVAdditionalData data;
+    ExchangeAdditional(FieldLoader{settings}, FieldLoader{smode}, data);
+    data.analyzer.load(settings, Scale);
+    return data;
+}
+
+void FileAVSettingsData::saveAdditional(const ParamsPtr& settings, const ParamsPtr& smode) const
+{
     ExchangeAdditional(FieldSaver{settings}, FieldSaver{smode}, additional);
     additional.analyzer.save(settings, Scale, additional.analyzer.emulEnable);
 }

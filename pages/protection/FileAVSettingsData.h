@@ -43,6 +43,12 @@ struct FileAVSettingsData {
     FileAVCommonData common;
     ScanObjects scanObjects;
     FileAVAdditionalData additional;
+
+private:
+    static FileAVCommonData loadCommon(const ParamsPtr& settings);
+    void saveCommon(const ParamsPtr& settings) const;
+    static FileAVAdditionalData loadAdditional(const ParamsPtr& settings, const ParamsPtr& smode);
+    void saveAdditional(const ParamsPtr& settings, const ParamsPtr& smode) const;
 };
 
 bool AreFileAVSettingsMandatory(const ParamsPtr& settings);

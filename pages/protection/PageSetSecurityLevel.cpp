@@ -3,8 +3,6 @@
 #include "platform/ui/Controls.h"
 #include "resources/dialogs/Scanning.h"
 
-#include <array>
-
 namespace {
 
 enum SliderPosition : int { Top, Middle, Bottom };
@@ -12,18 +10,18 @@ enum SliderPosition : int { Top, Middle, Bottom };
 struct LevelView {
     SecurityLevel level;
     SliderPosition position;
-    std::array<const wchar_t*, 3> textKeys;
+    const wchar_t* nameKey;
+    const wchar_t* firstLineKey;
+    const wchar_t* secondLineKey;
 };
 
 /// The first three are in the slider's order.
 constexpr LevelView Levels[] = {
-    {SecurityLevel::High, Top, {L"$high$", L"$high_descript_1$", L"$high_descript_2$"}},
-    {SecurityLevel::Medium, Middle, {L"$medium$", L"$medium_descript_1$", L"$medium_descript_2$"}},
-    {SecurityLevel::Low, Bottom, {L"$low$", L"$low_descript_1$", L"$low_descript_2$"}},
-    {SecurityLevel::Custom, Middle, {L"custom", L"$custom_descript_1$", L"$custom_descript_2$"}},
+    {SecurityLevel::High, Top, L"$high$", L"$high_descript_1$", L"$high_descript_2$"},
+    {SecurityLevel::Medium, Middle, L"$medium$", L"$medium_descript_1$", L"$medium_descript_2$"},
+    {SecurityLevel::Low, Bottom, L"$low$", L"$low_descript_1$", L"$low_descript_2$"},
+    {SecurityLevel::Custom, Middle, L"custom", L"$custom_descript_1$", L"$custom_descript_2$"},
 };
-
-constexpr int TextIds[] = {IDC_LEVEL_NAME, IDC_LEVEL_LINE_1, IDC_LEVEL_LINE_2};
 
 /// Null for a stored value that is no level.
 const LevelView* FindLevel(SecurityLevel level)
@@ -89,9 +87,17 @@ void PageSetSecurityLevel::chooseLevel(SecurityLevel level)
     Parent().Send(WM_LEVEL_CHANGED, 0, level);
 }
 
+PageSetSecurityLevel::LevelTexts PageSetSecurityLevel::getLevelTexts(SecurityLevel level)
+{
+    const LevelView* view = FindLevel(level);
+    return view ? LevelTexts{localize(view->nameKey), localize(view->firstLineKey), localize(view->secondLineKey)}
+                : LevelTexts();
+}
+
 void PageSetSecurityLevel::updateLevelTexts()
 {
-    const LevelView* view = FindLevel(level_);
-    for (std::size_t line = 0; line < std::size(TextIds); ++line)
-        Control(TextIds[line]).SetText(view ? localize(view->textKeys[line]) : std::wstring());
+    const LevelTexts texts = getLevelTexts(level_);
+    Control(IDC_LEVEL_NAME).SetText(texts.name);
+    Control(IDC_LEVEL_LINE_1).SetText(texts.firstLine);
+    Control(IDC_LEVEL_LINE_2).SetText(texts.secondLine);
 }

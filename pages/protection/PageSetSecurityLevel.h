@@ -28,9 +28,17 @@ public:
     LockButton& lock() { return lock_; }
 
 private:
+    struct LevelTexts {
+        std::wstring name;
+        std::wstring firstLine;
+        std::wstring secondLine;
+    };
+
     void OnInitDialog() override;
     void OnSliderMoved();
     void chooseLevel(SecurityLevel level);
+    /// Empty for a stored value that is no level.
+    LevelTexts getLevelTexts(SecurityLevel level);
     void updateLevelTexts();
 
     SecurityLevel level_ = SecurityLevel::Medium;

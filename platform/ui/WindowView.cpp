@@ -63,7 +63,7 @@ void WindowView::EnableControls(const ControlIds& ids, bool enable) const
 {
     for (const int id : ids) {
         const WindowView control = Control(id);
-        if (!control.window_)
+        if (!control.window_ || control.IsEnabled() == enable)
             continue;
         // A disabled control that keeps the focus leaves the keyboard dead.
         if (!enable && GetFocus() == control.window_)
