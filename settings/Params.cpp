@@ -49,6 +49,16 @@ std::optional<int> FindChildType(const Tree& node, const std::wstring& key)
     return child ? FindType(*child) : std::nullopt;
 }
 
+/// What is created below a value that is no container would never be stored.
+void CheckCanHold(const Tree& root, const std::wstring& path)
+{
+    const std::size_t dot = path.rfind(L'.');
+    const auto parent = root.get_child_optional(path.substr(0, dot == path.npos ? 0 : dot));
+    if (parent && FindType(*parent).value_or(ValueType::PARAMS_T) != ValueType::PARAMS_T)
+        throw boost::property_tree::ptree_bad_path("A value that is no container cannot hold a setting",
+                                                   Tree::path_type(path));
+}
+
 bool AreValuesMandatory(const Tree& node)
 {
     for (const auto& [key, child] : node) {
@@ -140,6 +150,7 @@ bool Params::has(const std::wstring& path) const
 ParamsPtr Params::getChild(const std::wstring& path, bool create, int type) const
 {
     if (create && !has(path)) {
+        CheckCanHold(*node_, path);
         Tree& node = EnsureNode(*node_, path);
         node.put(TypeAttribute, type);
         if (type == ValueType::ARRAY_T)

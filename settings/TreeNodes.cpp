@@ -35,10 +35,12 @@ std::optional<int> FindType(const Tree& node)
 template <class T>
 T ReadNode(const Tree& node, const std::wstring& name)
 {
-    if (auto value = node.get_value_optional<T>())
+    // A container's own text would read as an empty one, and whatever was written there would never be stored.
+    constexpr bool isText = std::is_same_v<T, std::wstring>;
+    if (auto value = node.get_value_optional<T>(); value && !(isText && FindType(node) >= ValueType::PARAMS_T))
         return std::move(*value);
     const std::string setting = name.empty() ? "a value" : '"' + QZSTD::EncodeUtf8(name, 0).value_or("") + '"';
-    const char* kind = std::is_same_v<T, bool> ? "true or false" : "a whole number";
+    const char* kind = isText ? "a text" : std::is_same_v<T, bool> ? "true or false" : "a whole number";
     throw boost::property_tree::ptree_bad_data("Conversion of " + setting + " to " + kind + " failed", 0);
 }
 

@@ -50,7 +50,7 @@ build_flavour() {
         quietly cmake -S "$root" -B "$build/$flavour" -G Ninja --toolchain "$root/tools/mingw.cmake" \
             -DMINGW_ARCH=$arch -DCORVANE_CHECKED=$checked
     fi
-    quietly cmake --build "$build/$flavour" --target "$@"
+    quietly flock "$build/$flavour" cmake --build "$build/$flavour" --target "$@"
 }
 
 # Starts an X server without a screen, and points DISPLAY at it. It ends with this shell.

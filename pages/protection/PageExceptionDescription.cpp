@@ -49,7 +49,8 @@ void PageExceptionDescription::showRule(const ExclusionRule& rule)
 
 void PageExceptionDescription::hideAll()
 {
-    hidden_ = true;
+    if (std::exchange(hidden_, true))
+        return;
     ShowControls({IDC_PANE_HEADING, IDC_OBJECT_LABEL, IDC_OBJECT_LINK, IDC_VERDICT_LABEL, IDC_VERDICT_LINK,
                   IDC_COMPONENT_LABEL, IDC_ANY_COMPONENT_LINK, IDC_COMPONENTS_LINK},
                  false);

@@ -41,7 +41,7 @@ private:
     void layoutControls();
 
     ExclusionRule rule_;
-    bool hidden_ = true;
+    bool hidden_ = false;
     StaticLinkText objectLink_;
     StaticLinkText verdictLink_;
     StaticLinkText anyComponentLink_;

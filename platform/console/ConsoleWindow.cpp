@@ -70,6 +70,7 @@ bool ConsoleWindow::run()
     if (!Create(nullptr))
         throw ConsoleError(L"The console's window cannot be opened");
     Show(true);
+    SetForegroundWindow(window_);
     Send(WM_COMMAND, MAKEWPARAM(IDC_PAGE_LIST, LBN_SELCHANGE));
     for (MSG message; !closed_ && GetMessageW(&message, nullptr, 0, 0) > 0;) {
         if (!IsDialogMessageW(window_, &message)) {
@@ -87,7 +88,6 @@ void ConsoleWindow::OnInitDialog()
     subtitleFont_ = Control(IDC_SUBTITLE).ChangeFont(FW_BOLD);
 
     const WindowView list = Control(IDC_PAGE_LIST);
-    list.Send(LB_SETITEMHEIGHT, 0, list.Send(LB_GETITEMHEIGHT) * 3 / 2);
     for (std::size_t index = 0; index < editor_.pageCount(); ++index)
         list.Send(LB_ADDSTRING, 0, editor_.configurator().GetPageTitle(index));
     list.Send(LB_SETCURSEL, 0);
@@ -186,6 +186,8 @@ bool ConsoleWindow::apply()
         editor_.openPage(current_, window_);
     editor_.save();
     failed_ = false;
+    if (GetFocus() == Control(IDC_APPLY).GetSafeHwnd())
+        Send(WM_NEXTDLGCTL, Control(IDOK).GetSafeHwnd(), TRUE);
     EnableControls({IDC_APPLY}, false);
     return true;
 }

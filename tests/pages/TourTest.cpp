@@ -1,5 +1,5 @@
-// Opens every page, sheet and dialog, at its first size and enlarged, and checks what can be checked of its looks.
-// With CORVANE_PICTURES set to a folder, it also saves a picture of each there.
+// Opens every page, sheet and dialog, at its first size and enlarged, and checks what can be checked of its looks and
+// its help. With CORVANE_PICTURES set to a folder, it also saves a picture of each there.
 #include "platform/console/Files.h"
 #include "platform/console/PackageStorage.h"
 #include "platform/ui/Drawing.h"
@@ -149,7 +149,20 @@ void Inspect(Window window, const std::string& name)
         OnUi([&] { SavePicture(window.handle(), std::filesystem::path(folder) / (name + ".bmp")); });
 }
 
-/// For a page, or for the dialog or sheet that a window belongs to. A dialog is named by its help topic.
+/// The viewer stays open only if the help file knows the topic's id.
+void ExpectHelp(Window window, const std::string& topic)
+{
+    const Window before = Front();
+    HELPINFO request{};
+    request.cbSize = sizeof request;
+    window.view().Send(WM_HELP, 0, &request);
+    EXPECT_THAT(Traces(4).back(), "Opening help topic '" + topic + "'");
+    ASSERT_EQ(Front().text(), "Corvane Help") << topic;
+    Front().cancel();
+    EXPECT_EQ(Front(), before);
+}
+
+/// For a page, or for the dialog or sheet that a window belongs to.
 Window Visit(Window window, const std::string& name)
 {
     const bool isPage = GetAncestor(window.handle(), GA_ROOT) == GetParent(window.handle()) && Front().text() == "Host";
@@ -160,6 +173,12 @@ Window Visit(Window window, const std::string& name)
         Inspect(outer, name + "-enlarged");
         outer.grow(-150, -90);
     }
+    return window;
+}
+
+Window VisitWithHelp(Window window, const std::string& topic)
+{
+    ExpectHelp(Visit(window, topic), topic);
     return window;
 }
 
@@ -191,7 +210,7 @@ TEST(Tour, Pages)
 
     Session package({}, QZPlugin::PackageConfigurator);
     package.services.offer(TVX_INTERFACE_PACKAGE_SETTINGS, InterfaceRef(new console::PackageStorage).get());
-    Visit(package.page(), "package");
+    VisitWithHelp(package.page(), "installer_settings");
     ExpectAllTextsFound();
 }
 
@@ -200,11 +219,11 @@ TEST(Tour, TrustedZone)
     Session session(FilledPolicy());
     const Window rules = session.page(ProtectionPage)[IDC_CONFIGURE].open().tab(0);
     rules[IDC_RULE_LIST].select({0});
-    Visit(rules, "protection_exception_rules");
-    Visit(rules[IDC_OBJECT_LINK].open(), "protection_exception_description").cancel();
-    Visit(rules[IDC_VERDICT_LINK].open(), "protection_classification").cancel();
-    Visit(rules[IDC_COMPONENTS_LINK].open(), "protection_excluded_components").cancel();
-    Visit(rules[IDC_ADD].open(), "protection_modify_exception_rule");
+    VisitWithHelp(rules, "protection_exception_rules");
+    VisitWithHelp(rules[IDC_OBJECT_LINK].open(), "protection_exception_description").cancel();
+    VisitWithHelp(rules[IDC_VERDICT_LINK].open(), "protection_classification").cancel();
+    VisitWithHelp(rules[IDC_COMPONENTS_LINK].open(), "protection_excluded_components").cancel();
+    VisitWithHelp(rules[IDC_ADD].open(), "protection_modify_exception_rule");
     ExpectAllTextsFound();
 }
 
@@ -213,15 +232,17 @@ TEST(Tour, FileProtectionAndScan)
     {
         Session session(FilledPolicy());
         const Window sheet = session.page(FilePage)[IDC_SETTINGS].open();
-        Visit(sheet.tab(0), "file_av_common");
-        Visit(Visit(sheet.tab(1), "protection_scope")[IDC_ADD].open(), "file_av_protection_scope_add").cancel();
-        Visit(Visit(sheet.tab(2), "file_av_additional")[IDC_SCHEDULE].open(), "file_av_stopping_task_schedule");
+        VisitWithHelp(sheet.tab(0), "file_av_common");
+        VisitWithHelp(VisitWithHelp(sheet.tab(1), "protection_scope")[IDC_ADD].open(), "file_av_protection_scope_add")
+            .cancel();
+        VisitWithHelp(VisitWithHelp(sheet.tab(2), "file_av_additional")[IDC_SCHEDULE].open(),
+                      "file_av_stopping_task_schedule");
     }
     Session session(DefaultTask("ods"));
     const Window sheet = session.page()[IDC_SETTINGS].open();
-    Visit(sheet.tab(0), "virus_scaning_common_settings");
-    Visit(sheet.tab(1), "virus_scaning_additional_settings").cancel();
-    Visit(session.page()[IDC_CONFIGURE].open().tab(0), "protection_scan_scope");
+    VisitWithHelp(sheet.tab(0), "virus_scaning_common_settings");
+    VisitWithHelp(sheet.tab(1), "virus_scaning_additional_settings").cancel();
+    VisitWithHelp(session.page()[IDC_CONFIGURE].open().tab(0), "protection_scan_scope");
     ExpectAllTextsFound();
 }
 
@@ -229,15 +250,15 @@ TEST(Tour, ServiceDialogs)
 {
     Session session(FilledPolicy());
     const auto visitList = [](Window list, const std::string& name, const std::string& editorName) {
-        Visit(Visit(list, name)[IDC_ADD].open(), editorName).cancel();
+        VisitWithHelp(VisitWithHelp(list, name)[IDC_ADD].open(), editorName).cancel();
         list.cancel();
     };
     const Window web = session.page(WebPage)[IDC_SETTINGS].open();
-    Visit(web.tab(0), "web_av_common");
+    VisitWithHelp(web.tab(0), "web_av_common");
     visitList(web.tab(1), "web_av_trusted_urls", "web_av_trusted_urls_edit");
     visitList(session.page(AttackPage)[IDC_EXCLUSIONS].open(), "ids_exclusions", "ids_exclusion_edit");
     visitList(session.page(UpdatePage)[IDC_SETTINGS].open().tab(0), "updater_source", "updater_source_editor");
-    Visit(session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open(), "user_interaction_notifications").cancel();
+    VisitWithHelp(session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open(), "user_interaction_notifications").cancel();
     Visit(session.page(CloudPage)[IDC_QFX_USE].open(), "agreement");
     ExpectAllTextsFound();
 }

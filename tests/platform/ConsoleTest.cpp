@@ -172,6 +172,8 @@ TEST(ConsoleWindow, AppliesOnlyWhatIsValid)
     console.goTo(ProxyPage);
     EXPECT_EQ(window[IDC_SUBTITLE].text(), "Network settings");
     EXPECT_FALSE(window[IDC_APPLY].enabled());
+    EXPECT_EQ(window[IDHELP].open().text(), "Corvane Help");
+    Front().cancel();
 
     window[IDC_PROXY_CUSTOM].click();
     window[IDC_PROXY_PORT].type("65536");

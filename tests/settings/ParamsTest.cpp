@@ -56,6 +56,13 @@ TEST(Params, SetsAndGetsByPath)
                                        StartsWith("Error while getting child form params: ")));
 }
 
+TEST(Params, RefusesWhatCouldNotBeStored)
+{
+    const Section section({{"text", "a"}, {"list", Json::array()}});
+    EXPECT_THAT(FailureOf([&] { section->getValue<std::wstring>(L"list"); }), HasSubstr("\"list\" to a text"));
+    EXPECT_THAT(FailureOf([&] { section->getChild(L"text.inner", true); }), HasSubstr("no container"));
+}
+
 TEST(Params, ReadsNumbersAsAStreamDoes)
 {
     const std::pair<const wchar_t*, std::optional<int>> cases[] = {
