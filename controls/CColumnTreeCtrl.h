@@ -1,8 +1,8 @@
 // A tree of events under a header, with a balloon and a sound check box in each row. It is a static control in the
 // template, and builds its child windows when it is subclassed.
 //
-// Checking a box checks the same box of every ancestor; a box's descendants always follow it. An item's second box
-// cannot be on while its first is off.
+// Checking a box checks the same box of every ancestor; a box's descendants always follow it. A click leaves the
+// item's second box off unless its first is on; the second boxes of its descendants keep their values.
 #pragma once
 
 #include "controls/CCustomTreeChildCtrl.h"

@@ -37,7 +37,7 @@ protected:
     /// Lets the user edit a copy of `original`, or a new item when that is null. Calls runEditor.
     virtual std::optional<Item> edit(const Item* original) = 0;
 
-    /// A fixed item can only be ticked.
+    /// A fixed item can only be ticked. A list that has any must not be a sortable one.
     virtual bool isFixed(const Item&) const { return false; }
 
     /// Runs the dialog again and again, with what was typed, while its result duplicates another item.
@@ -66,13 +66,15 @@ protected:
     void fillList(std::optional<std::size_t> selected = {})
     {
         filling_ = true;
+        fixedRows_.clear();
         list_.SetRows(items_.size(), [this](std::size_t position) {
             ListRow row = describe(items_[position]);
             row.checked = options_.tick && items_[position].*options_.tick;
+            if (isFixed(items_[position]))
+                fixedRows_.push_back(position);
             return row;
         });
         filling_ = false;
-        hasFixedItems_ = std::ranges::any_of(items_, [this](const Item& item) { return isFixed(item); });
         list_.FitColumns();
         if (selected)
             list_.SelectData(*selected);
@@ -81,10 +83,9 @@ protected:
 
     virtual void updateButtons()
     {
-        // Called for every row of a range that is being selected, so the selection is walked only where it must be.
+        // Called for every row of a range that is being selected, so it must not walk the selection.
         const int count = list_.IsEnabled() ? list_.GetSelectedCount() : 0;
-        const bool editable =
-            !hasFixedItems_ || std::ranges::none_of(getSelectedItems(), [this](auto i) { return isFixed(items_[i]); });
+        const bool editable = std::ranges::none_of(fixedRows_, [this](int row) { return list_.IsSelected(row); });
         this->EnableControls({IDC_CHANGE}, editable && count == 1);
         this->EnableControls({IDC_DELETE}, editable && count >= 1);
     }
@@ -156,5 +157,5 @@ private:
 
     ListOptions<Item> options_;
     bool filling_ = false;
-    bool hasFixedItems_ = false;
+    std::vector<int> fixedRows_;
 };

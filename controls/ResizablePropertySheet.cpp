@@ -61,6 +61,7 @@ void ResizablePropertySheet::makeResizable()
     // The thicker frame goes around the client area, not into it.
     const RECT client = ClientRect();
     AddStyle(WS_THICKFRAME | WS_MAXIMIZEBOX);
+    GetSystemMenu(window_, TRUE); // a fixed dialog's menu has no Size command, and Windows sizes nothing without it
     const RECT frame = frameAround(client);
     SetWindowPos(window_, nullptr, 0, 0, Width(frame), Height(frame),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

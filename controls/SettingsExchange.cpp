@@ -44,7 +44,7 @@ void SettingsExchange::number(int id, const std::wstring& key) const
     if (saving())
         node_->setValue(key, LeadingInt(controls_.dialog.Control(id).GetText()));
     else
-        controls_.dialog.Control(id).SetText(std::to_wstring(node_->getValue<int>(key)));
+        text(id, key);
 }
 
 void SettingsExchange::lock(LockButton& button, const std::vector<std::wstring>& keys) const

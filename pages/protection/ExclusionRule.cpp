@@ -4,21 +4,9 @@
 
 namespace {
 
-using Names = std::vector<std::wstring>;
-
 constexpr const wchar_t* ComponentsKey = L"task_list";
 
-/// In the order of GetComponentNames.
-const Names ComponentIds = {L"ods", L"oas"};
-
-/// The counterpart in `to` of a text of `from`; any other text stays as it is.
-std::wstring Translate(const std::wstring& text, const Names& from, const Names& to)
-{
-    const auto found = std::ranges::find(from, text);
-    return found == from.end() ? text : to[found - from.begin()];
-}
-
-ExclusionRule LoadRule(const Params& element, const Names& componentNames)
+ExclusionRule LoadRule(const Params& element)
 {
     ExclusionRule rule;
     rule.description = element.getValue<std::wstring>(L"description");
@@ -39,13 +27,13 @@ ExclusionRule LoadRule(const Params& element, const Names& componentNames)
 
     if (element.has(ComponentsKey)) {
         for (const ParamsPtr& id : ElementsOf(element.getChild(ComponentsKey)))
-            rule.components.push_back(Translate(id->value<std::wstring>(), ComponentIds, componentNames));
+            rule.components.push_back(id->value<std::wstring>());
     }
     rule.anyComponent = rule.components.empty();
     return rule;
 }
 
-void SaveRule(const ParamsPtr& element, const ExclusionRule& rule, const Names& componentNames)
+void SaveRule(const ParamsPtr& element, const ExclusionRule& rule)
 {
     element->setValue(L"description", rule.description);
     element->setValue(L"enabled", rule.enabled);
@@ -62,8 +50,8 @@ void SaveRule(const ParamsPtr& element, const ExclusionRule& rule, const Names& 
     element->setValue(L"triggers", rule.triggers);
     if (!rule.anyComponent) {
         const ParamsPtr ids = ResetArray(element, ComponentsKey);
-        for (const std::wstring& name : rule.components)
-            ids->appendString(Translate(name, componentNames, ComponentIds));
+        for (const std::wstring& id : rule.components)
+            ids->appendString(id);
     }
 }
 
@@ -85,16 +73,13 @@ bool ExclusionRule::isComplete() const
 ExclusionRules LoadExclusionRules(const ParamsPtr& array)
 {
     ExclusionRules rules;
-    const std::vector<ParamsPtr> elements = ElementsOf(array);
-    const Names componentNames = elements.empty() ? Names() : GetComponentNames();
-    for (const ParamsPtr& element : elements)
-        rules.push_back(LoadRule(*element, componentNames));
+    for (const ParamsPtr& element : ElementsOf(array))
+        rules.push_back(LoadRule(*element));
     return rules;
 }
 
 void SaveExclusionRules(const ParamsPtr& array, const ExclusionRules& rules)
 {
-    const Names componentNames = GetComponentNames();
     for (const ExclusionRule& rule : rules)
-        SaveRule(array->appendItem(ValueType::PARAMS_T), rule, componentNames);
+        SaveRule(array->appendItem(ValueType::PARAMS_T), rule);
 }

@@ -23,7 +23,7 @@ struct ExclusionRule {
     ScanObject object{.path = {}, .ObjectType = ThreatsObject};
     RuleClassification classification;
     bool anyComponent = true;
-    /// Display names. The id of a component that the plug-in does not know stands for itself.
+    /// Their stored ids, also those that the plug-in does not know.
     std::vector<std::wstring> components;
     std::wstring description;
     /// No control shows it; it is written back as it was read.

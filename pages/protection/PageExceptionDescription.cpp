@@ -169,8 +169,8 @@ void PageExceptionDescription::updateComponentsLink()
 {
     setLink(anyComponentLink_, localize(rule_.anyComponent ? L"$any$" : L"$setted$"));
     std::wstring names;
-    for (const std::wstring& name : rule_.components)
-        names += (names.empty() ? L"" : L"\n") + name;
+    for (const std::wstring& id : rule_.components)
+        names += (names.empty() ? L"" : L"\n") + componentNames_.of(id);
     setLink(componentsLink_, names);
 }
 

@@ -4,6 +4,7 @@
 #include "controls/Localized.h"
 #include "controls/Resizable.h"
 #include "controls/StaticLinkText.h"
+#include "pages/protection/ComponentNames.h"
 #include "pages/protection/ExclusionRule.h"
 
 /// Tells the pane's parent that the user has changed the rule.
@@ -41,6 +42,7 @@ private:
     void layoutControls();
 
     ExclusionRule rule_;
+    ComponentNames componentNames_;
     bool hidden_ = false;
     StaticLinkText objectLink_;
     StaticLinkText verdictLink_;

@@ -1,40 +1,41 @@
 #include "pages/protection/PageExcludedComponents.h"
 
+#include "pages/protection/ComponentNames.h"
 #include "resources/dialogs/Protection.h"
-#include "settings/ParamsHelpers.h"
 
 PageExcludedComponents::PageExcludedComponents(const std::vector<std::wstring>& chosen, HWND owner)
     : ModalDialog(IDD_COMPONENTS, L"prot", L"protection_excluded_components", owner,
                   {IDC_COMPONENTS_OK, IDC_COMPONENTS_CANCEL}),
-      offered_(GetComponentNames()), chosen_(chosen)
+      offered_(ComponentNames::knownIds()), chosen_(chosen)
 {
     // A component that the plug-in does not know gets a row too, or OK would drop it.
-    for (const std::wstring& name : chosen) {
-        if (std::ranges::count(offered_, name) == 0)
-            offered_.push_back(name);
+    for (const std::wstring& id : chosen) {
+        if (std::ranges::count(offered_, id) == 0)
+            offered_.push_back(id);
     }
-    OnCommand(IDC_COMPONENT_LIST, CLBN_CHKCHANGE, [this] { enableOk(!tickedNames().empty()); });
+    OnCommand(IDC_COMPONENT_LIST, CLBN_CHKCHANGE, [this] { enableOk(!tickedIds().empty()); });
 }
 
 void PageExcludedComponents::DoDataExchange(const CDataExchange& dx)
 {
     DDX_Control(dx, IDC_COMPONENT_LIST, list_);
     if (dx.saving)
-        chosen_ = tickedNames();
+        chosen_ = tickedIds();
 }
 
 void PageExcludedComponents::OnInitDialog()
 {
-    for (const std::wstring& name : offered_)
-        list_.AddString(name, chosen_.empty() || std::ranges::count(chosen_, name) != 0);
+    const ComponentNames names;
+    for (const std::wstring& id : offered_)
+        list_.AddString(names.of(id), chosen_.empty() || std::ranges::count(chosen_, id) != 0);
 }
 
-std::vector<std::wstring> PageExcludedComponents::tickedNames() const
+std::vector<std::wstring> PageExcludedComponents::tickedIds() const
 {
-    std::vector<std::wstring> names;
+    std::vector<std::wstring> ids;
     for (std::size_t row = 0; row < offered_.size(); ++row) {
         if (list_.GetCheck(row))
-            names.push_back(offered_[row]);
+            ids.push_back(offered_[row]);
     }
-    return names;
+    return ids;
 }

@@ -1,4 +1,4 @@
-// Chooses the components that an exclusion rule applies to. With none chosen so far, all start ticked.
+// Chooses the components that an exclusion rule applies to, by their ids. With none chosen so far, all start ticked.
 #pragma once
 
 #include "controls/ModalDialog.h"
@@ -13,7 +13,7 @@ public:
 private:
     void DoDataExchange(const CDataExchange& dx) override;
     void OnInitDialog() override;
-    std::vector<std::wstring> tickedNames() const;
+    std::vector<std::wstring> tickedIds() const;
 
     std::vector<std::wstring> offered_;
     std::vector<std::wstring> chosen_;

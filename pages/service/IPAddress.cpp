@@ -11,7 +11,6 @@ constexpr std::size_t IPv4Parts = 4;
 constexpr std::size_t LongestGroup = 4;
 constexpr std::size_t LongestTailPart = 3;
 constexpr std::size_t LongestZone = 15;
-constexpr std::size_t LongestText = 63;
 constexpr std::size_t GroupsBeforeTail = 6;
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
@@ -160,5 +159,5 @@ std::string FormatIPv6(const IPv6Groups& groups)
 std::string FormatIPv6WithZone(const IPv6Address& address)
 {
     const std::string text = FormatIPv6(address.groups);
-    return address.zone.empty() ? text : (text + '%' + address.zone.substr(0, LongestZone)).substr(0, LongestText);
+    return address.zone.empty() ? text : text + '%' + address.zone.substr(0, LongestZone);
 }

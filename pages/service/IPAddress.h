@@ -23,7 +23,7 @@ std::optional<IPv6Address> ParseIPv6(std::string_view text);
 
 std::string FormatIPv4(std::uint32_t address);
 std::string FormatIPv6(const IPv6Groups& groups);
-/// Cut to 63 characters.
+/// The zone is cut to 15 characters.
 std::string FormatIPv6WithZone(const IPv6Address& address);
 
 /// All of the text as a number of that base, if it is no larger than `limit`.

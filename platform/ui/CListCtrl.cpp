@@ -1,6 +1,7 @@
 #include "platform/ui/CListCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,10 +19,12 @@ void CListCtrl::AppendColumn(const std::wstring& title) const
     Send(LVM_INSERTCOLUMNW, GetColumnCount(), &column);
 }
 
-void CListCtrl::FitColumns() const
+void CListCtrl::FitColumns()
 {
     const int count = std::max(GetColumnCount(), 1); // in list mode all rows share the width of column 0
     const int width = Width(ClientRect());
+    if (std::exchange(fittedWidth_, width) == width)
+        return;
     for (int column = 0; column < count; ++column)
         Send(LVM_SETCOLUMNWIDTH, column, width / count);
 }

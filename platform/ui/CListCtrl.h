@@ -17,8 +17,8 @@ public:
     void SetSmallImages(ImageListHandle images) const { Send(LVM_SETIMAGELIST, LVSIL_SMALL, images.release()); }
 
     void AppendColumn(const std::wstring& title) const;
-    /// Shares the list's width equally among its columns.
-    void FitColumns() const;
+    /// Shares the list's width equally among its columns, if it has changed since the last call.
+    void FitColumns();
 
     /// Replaces all rows. A row's number is its position among them now, and stays with it when the list is sorted.
     virtual void SetRows(std::size_t count, const std::function<ListRow(std::size_t)>& describe);
@@ -27,6 +27,7 @@ public:
     std::wstring GetItemText(int row, int column) const;
     std::size_t GetItemData(int row) const;
 
+    bool IsSelected(int row) const { return Send(LVM_GETITEMSTATE, row, LVIS_SELECTED); }
     int GetSelectedCount() const { return Send(LVM_GETSELECTEDCOUNT); }
     /// The numbers of the selected rows, from the top.
     std::vector<std::size_t> GetSelectedData() const;
@@ -39,4 +40,7 @@ public:
 protected:
     WindowView Header() const { return WindowView(reinterpret_cast<HWND>(Send(LVM_GETHEADER))); }
     int GetColumnCount() const;
+
+private:
+    int fittedWidth_ = 0;
 };

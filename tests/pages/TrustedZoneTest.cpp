@@ -109,10 +109,10 @@ TEST(TrustedZone, EditsTheRulesOfSortedRowsAndKeepsTheirTicks)
 
 TEST(TrustedZone, KeepsWhatItDoesNotKnow)
 {
-    const Json rule = With(Rule("/a"), {{"task_list", {"ods", "mail"}}, {"triggers", 2}});
+    const Json rule = With(Rule("/a"), {{"task_list", {"ods", "mail", "Scan"}}, {"triggers", 2}});
     Zone zone(std::vector<Json>{rule});
     zone.list.select({0});
-    EXPECT_EQ(zone.page[IDC_COMPONENTS_LINK].text(), "Scan\nmail");
+    EXPECT_EQ(zone.page[IDC_COMPONENTS_LINK].text(), "Scan\nmail\nScan");
     zone.page[IDC_COMPONENTS_LINK].open().ok();
     EXPECT_EQ(zone.confirm(), Json::array({rule}));
     EXPECT_EQ(zone.session.modifications(), 0);
