@@ -7,7 +7,14 @@
 std::wstring GetPluginDirectory()
 {
     const std::wstring path = GetModulePath();
-    return path.substr(0, path.rfind(L'\\') + 1);
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+
+    // Windows opens a path of MAX_PATH or more characters only with this prefix.
+    const std::wstring prefix = LR"(\\?\)";
+    constexpr std::size_t longestNameInside = 60;
+    if (folder.size() + longestNameInside < MAX_PATH || folder.starts_with(prefix))
+        return folder;
+    return prefix + (folder.starts_with(LR"(\\)") ? L"UNC" + folder.substr(1) : folder);
 }
 
 std::wstring GetUiLanguage()

@@ -104,7 +104,7 @@ void AddPage(PageList& pages, const PageRow& row, const ParamsManagerPtr& manage
 
 void AddPolicyPages(PageList& pages, const ParamsManagerPtr& manager)
 {
-    ParamsManager::withdrawDefaults();
+    manager->withdrawDefaults();
     for (const PageRow& row : PolicyPages)
         AddPage(pages, row, manager);
 }

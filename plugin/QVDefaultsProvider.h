@@ -15,9 +15,7 @@ public:
     /// Writes nothing: the task's configurator, which must exist already, takes the defaults when its page loads.
     void FillTaskDefaults(const wchar_t*, void*) override
     {
-        if (!hasProvider())
-            return;
-        ParamsManager::withdrawDefaults();
-        ParamsManager::requestTaskDefaults(&provider());
+        if (hasProvider())
+            ParamsManager::requestTaskDefaults(&provider());
     }
 };

@@ -10,9 +10,7 @@ namespace {
 constexpr ReportPlace LoadPlace{"ParamsManager", 156};
 constexpr ReportPlace SavePlace{"ParamsManager", 180};
 
-/// A request for defaults holds only in the round in which it was made. Withdrawing starts the next one.
-unsigned currentRound = 0;
-const PluginInterfaces* newTaskProvider = nullptr;
+std::set<ParamsManager*> liveManagers;
 
 template <class Work>
 auto ReportingFailures(ReportPlace place, const wchar_t* format, const std::wstring& section,
@@ -34,7 +32,13 @@ auto ReportingFailures(ReportPlace place, const wchar_t* format, const std::wstr
 
 ParamsManager::ParamsManager(ParamsIOKind kind, const std::wstring& taskId) : kind_(kind), taskId_(taskId)
 {
-    withdrawDefaults();
+    defaultParamsUsed = false;
+    liveManagers.insert(this);
+}
+
+ParamsManager::~ParamsManager()
+{
+    liveManagers.erase(this);
 }
 
 ParamsPtr ParamsManager::loadParams(const std::wstring& section)
@@ -59,28 +63,28 @@ ParamsPtr ParamsManager::getExtraDefaults(const std::wstring& section)
 void ParamsManager::requestDefaults()
 {
     defaultParamsUsed = true;
-    requestRound_ = currentRound;
+    defaultsRequested_ = true;
 }
 
 void ParamsManager::requestTaskDefaults(const PluginInterfaces* provider)
 {
     defaultParamsUsed = true;
-    newTaskProvider = provider;
+    for (ParamsManager* manager : liveManagers)
+        manager->newTasks_.insert(provider);
 }
 
 void ParamsManager::withdrawDefaults()
 {
     defaultParamsUsed = false;
-    newTaskProvider = nullptr;
-    ++currentRound;
+    defaultsRequested_ = false;
 }
 
 bool ParamsManager::startsFromDefaults() const
 {
     if (io_)
         return startedFromDefaults_;
-    const bool isNewTask = kind_ == ParamsIOKind::Task && provider_ && provider_ == newTaskProvider;
-    return defaultParamsUsed && (requestRound_ == currentRound || isNewTask);
+    const bool isNewTask = kind_ == ParamsIOKind::Task && newTasks_.contains(provider_);
+    return defaultParamsUsed && (defaultsRequested_ || isNewTask);
 }
 
 void ParamsManager::fillWithDefaults()

@@ -4,10 +4,13 @@
 
 #include "settings/ParamsIO.h"
 
+#include <set>
+
 class ParamsManager {
 public:
-    /// Withdraws every request for defaults. The task id is for traces.
+    /// Clears defaultParamsUsed. The task id is for traces.
     ParamsManager(ParamsIOKind kind, const std::wstring& taskId);
+    ~ParamsManager();
 
     void setInterfaces(PluginInterfaces* provider) { provider_ = provider; }
     PluginInterfaces* interfaces() const { return provider_; }
@@ -20,14 +23,14 @@ public:
     /// The presets of a component's security levels, valid until the next call.
     ParamsPtr getExtraDefaults(const std::wstring& section);
 
-    /// Whether defaults are asked for anywhere in the process. The three operations below write it. It does not say
+    /// Whether defaults are asked for anywhere in the process. It does not say
     /// for whom, and defaults overwrite what is stored, so a manager also needs a request that was meant for it.
     static bool defaultParamsUsed;
 
     void requestDefaults();
     /// For the task that this provider stands for.
     static void requestTaskDefaults(const PluginInterfaces* provider);
-    static void withdrawDefaults();
+    void withdrawDefaults();
 
     /// Whether this manager has started, or would start now, from the defaults.
     bool startsFromDefaults() const;
@@ -42,7 +45,9 @@ private:
     ParamsIOKind kind_;
     std::wstring taskId_;
     std::unique_ptr<ParamsIO> io_;
-    std::optional<unsigned> requestRound_;
+    bool defaultsRequested_ = false;
+    /// The providers of the tasks that were announced as new while this manager lived.
+    std::set<const PluginInterfaces*> newTasks_;
     bool startedFromDefaults_ = false;
 };
 

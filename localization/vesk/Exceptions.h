@@ -17,9 +17,6 @@ public:
     [[noreturn]] virtual void Raise() const = 0;
     virtual std::unique_ptr<Exception> Clone() const = 0;
 
-    const char* File() const { return file_; }
-    int Line() const { return line_; }
-
 private:
     const char* file_;
     int line_;

@@ -18,6 +18,13 @@ Stored Migrated(const Stored& source)
     return site.stored();
 }
 
+void FillTaskDefaults(Site& site)
+{
+    const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
+    provider->SetInterfaces(&site.services);
+    provider->FillTaskDefaults(L"ids", nullptr);
+}
+
 TEST(Defaults, OfAPolicyAndAProfileAreWhatThePagesSave)
 {
     const Stored policy = DefaultPolicy();
@@ -45,11 +52,7 @@ TEST(Defaults, NeverOverwriteTheSettingsOfAnotherConfigurator)
             [](Session& other) { other.fillPolicy(); },
             [](Session& other) { other.offerTemplate(DefaultPolicy()), other.fillProfile(); },
             [](Session& other) { other.configurator->OnDefaultsUsed(); },
-            [](Session& other) {
-                const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
-                provider->SetInterfaces(&other.services);
-                provider->FillTaskDefaults(L"ids", nullptr);
-            },
+            FillTaskDefaults,
         };
         for (const auto& fill : fillOther) {
             Session waiting(content), other;
@@ -62,12 +65,14 @@ TEST(Defaults, NeverOverwriteTheSettingsOfAnotherConfigurator)
 
 TEST(Defaults, ReachTheConfiguratorThatTheyWereAskedFor)
 {
-    Session task(Stored(Json::object(), "ids"));
-    const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
-    provider->SetInterfaces(&task.services);
-    provider->FillTaskDefaults(L"ids", nullptr);
-    task.page();
-    EXPECT_EQ(task.stored().get("ids/settings/BanTimeout"), 60);
+    Session first(Stored(Json::object(), "ids"));
+    FillTaskDefaults(first);
+    Session second(Stored(Json::object(), "ids"));
+    second.configurator->OnDefaultsUsed();
+    for (Session* task : {&first, &second}) {
+        task->page();
+        EXPECT_EQ(task->stored().get("ids/settings/BanTimeout"), 60);
+    }
 
     Session policy{Stored()};
     policy.configurator->OnDefaultsUsed();
