@@ -8,7 +8,7 @@ wine_tree=$build/wine
 packages=(
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build
     libboost-dev nlohmann-json3-dev googletest fp-utils
-    wine wine64 wine32:i386 qemu-user fonts-wine fonts-liberation xvfb xauth
+    wine wine64 wine32:i386 qemu-user fonts-wine fonts-liberation xvfb
 )
 
 say() { printf '%s\n' "$*" >&2; }
@@ -116,4 +116,15 @@ prepare_wine() {
         wine=$wine_tree/lib/wine/wine64
     fi
     [[ -f $WINEPREFIX/.ready ]] || make_prefix
+}
+
+# On a desktop the console's windows are left to its window manager.
+follow_window_manager() {
+    local managed=N state=$WINEPREFIX/.console-managed setting
+    [[ -z ${XDG_CURRENT_DESKTOP:-} ]] || managed=Y
+    [[ $managed != "$(cat "$state" 2>/dev/null || echo N)" ]] || return 0
+    for setting in Managed Decorated; do
+        quietly "$wine" reg add 'HKCU\Software\Wine\AppDefaults\console.exe\X11 Driver' /v $setting /d $managed /f
+    done
+    echo $managed >"$state"
 }

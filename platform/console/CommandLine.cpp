@@ -51,7 +51,7 @@ std::optional<std::vector<std::wstring>> TakeOptions(std::span<const wchar_t* co
             line.apply = true;
         } else if (argument == L"--template" && !next.empty() && !next.starts_with(L"--")) {
             line.templateFile = arguments[++i];
-        } else if (argument == L"--trace" && next.size() == 1 && next[0] >= L'0' && next[0] <= L'9') {
+        } else if (argument == L"--trace" && next.size() == 1 && next[0] >= L'0' && next[0] <= L'5') {
             line.traceLevel = arguments[++i][0] - L'0';
         } else if (argument.empty() || argument.starts_with(L'-')) {
             return std::nullopt;
