@@ -2,6 +2,7 @@
 #include "tests/support/Site.h"
 #include "tests/support/UiThread.h"
 
+#include <cstdio>
 #include <gmock/gmock.h>
 
 namespace {
@@ -23,6 +24,7 @@ class Housekeeper final : public testing::EmptyTestEventListener {
 
 int main(int count, char** arguments)
 {
+    std::setvbuf(stderr, nullptr, _IONBF, 0); // or the last words of an aborted run are lost
     rig::StartUiThread();
     testing::InitGoogleMock(&count, arguments);
     rig::DefaultPolicy(); // made once, before anything is traced
