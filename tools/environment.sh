@@ -118,6 +118,20 @@ prepare_wine() {
     [[ -f $WINEPREFIX/.ready ]] || make_prefix
 }
 
+# Sets $high_dpi_prefix to a copy of the prefix whose screen has 144 dots per inch, for a tour of the pages.
+prepare_high_dpi() {
+    high_dpi_prefix=$wine_tree/prefix-144
+    [[ ! -f $high_dpi_prefix/.dpi-144 ]] || return 0
+    rm -rf "$high_dpi_prefix"
+    cp -a "$WINEPREFIX" "$high_dpi_prefix"
+    (
+        export WINEPREFIX=$high_dpi_prefix
+        quietly "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f
+        "$wineserver" -w
+    )
+    touch "$high_dpi_prefix/.dpi-144"
+}
+
 # On a desktop the console's windows are left to its window manager.
 follow_window_manager() {
     local managed=N state=$WINEPREFIX/.console-managed setting

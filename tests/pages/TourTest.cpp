@@ -130,6 +130,10 @@ void SavePicture(HWND window, const std::filesystem::path& file)
     const HDC screen = GetDCEx(root, nullptr, DCX_WINDOW | DCX_CACHE);
     BitBlt(copy.get(), 0, 0, Width(area), Height(area), screen, area.left - frame.left, area.top - frame.top, SRCCOPY);
     ReleaseDC(root, screen);
+    // GDI leaves the fourth byte of a pixel to chance, and viewers take it for opacity.
+    const auto pixel = static_cast<std::uint8_t*>(pixels);
+    for (std::size_t at = 3; at < 4u * Width(area) * Height(area); at += 4)
+        pixel[at] = 0xFF;
 
     const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader;
     const DWORD size = 4 * Width(area) * Height(area);
