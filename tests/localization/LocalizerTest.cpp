@@ -73,6 +73,30 @@ TEST(Localizer, OpensAScopeOnceAndTracesWhatIsMissing)
     EXPECT_THAT(Traces(1), ElementsAre(HasSubstr("Failed to get stream")));
 }
 
+/// Moves a folder beside this program out of the way for a while.
+class FolderAway {
+public:
+    explicit FolderAway(const std::wstring& name)
+        : folder_(console::ProgramFolder() / name), away_(console::ProgramFolder() / (name + L"-away"))
+    {
+        std::filesystem::rename(folder_, away_);
+    }
+    ~FolderAway() { std::filesystem::rename(away_, folder_); }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path away_;
+};
+
+TEST(Localizer, SaysWhenItsFolderHoldsNoTexts)
+{
+    const FolderAway texts(L"loc");
+    Localizer localizer(BuildLanguageContext());
+    EXPECT_EQ(localizer.Localize(L"common", L"ok"), L"");
+    EXPECT_THAT(Traces(1), testing::Contains(testing::EndsWith("path with uri = '" + Narrow(GetPluginDirectory()) +
+                                                               "loc' does not contain localization files")));
+}
+
 TEST(WindowLocalisation, ReplacesKeysButNothingThatWasTyped)
 {
     const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {

@@ -1,7 +1,8 @@
-#include "platform/console/JsonValues.h"
+#include "platform/console/MemoryStorage.h"
 #include "settings/EnumTable.h"
 #include "settings/ParamsConversion.h"
 #include "settings/ParamsHelpers.h"
+#include "settings/StorageLayout.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Surroundings.h"
 
@@ -174,6 +175,36 @@ TEST(Conversion, FindsTheFirstValueOfADepthFirstWalk)
 {
     const auto found = FindValueDeep(*console::ParamsFromJson({{"a", {{"b", "inner"}}}, {"b", 2}}), L"b");
     EXPECT_EQ(found->GetType(), ValueType::STRING_T);
+}
+
+/// A storage that cannot create a version.
+struct VersionlessStorage final : console::MemoryStorage {
+    using MemoryStorage::MemoryStorage;
+
+    void Create(const wchar_t* product, const wchar_t* version, const wchar_t* section) override
+    {
+        if (*version && !*section)
+            QZERR_throwError(QZERR::StandardModule, QZERR::Unavailable, "storage", 1);
+        MemoryStorage::Create(product, version, section);
+    }
+};
+
+TEST(StorageSection, IsEmptiedWhereItExistsAndLeftAloneAfterAnyOtherError)
+{
+    const InterfaceRef storage(new console::MemoryStorage(ProductId));
+    storage->load({{"10.2.0.0", {{"S", {{"kept", 1}}}}}});
+    ClearTraces();
+    CreateStorageSection(*storage, L"S");
+    EXPECT_EQ(storage->toJson(), (Json{{"10.2.0.0", {{"S", Wrap(Json::object())}}}}));
+    EXPECT_THAT(Traces(5),
+                ElementsAre(HasSubstr(" 1124 caught at helpers:570"), HasSubstr(" 1124 caught at helpers:571"),
+                            HasSubstr(" 1124 caught at helpers:572")));
+
+    const InterfaceRef refusing(new VersionlessStorage(ProductId));
+    ClearTraces();
+    EXPECT_THAT(FailureOf([&] { CreateStorageSection(*refusing, L"S"); }), StartsWith("Resource is unavailable"));
+    EXPECT_THAT(Traces(5), ElementsAre(HasSubstr(" 1195 caught at helpers:571")));
+    EXPECT_EQ(refusing->toJson(), Json::object());
 }
 
 TEST(EnumTable, MapsPositionsAndValues)
