@@ -41,7 +41,7 @@ void PageProtectionSettings::OnInitDialog()
     const ControlIds checkBoxes = {IDC_PROTECTION_ENABLE, IDC_RUN_AT_STARTUP,  IDC_DETECT_MALWARE, IDC_DETECT_ADWARE,
                                    IDC_DETECT_DIALERS,    IDC_DETECT_RISKWARE, IDC_BATTERY};
     anchor({
-        {AnchorTopWide, {IDC_PROTECTION_GROUP, IDC_ZONE_GROUP, IDC_ZONE_NOTE, IDC_DETECT_GROUP, IDC_BATTERY_GROUP}},
+        {AnchorTopWide, {IDC_PROTECTION_GROUP, IDC_ZONE_GROUP, IDC_DETECT_GROUP, IDC_BATTERY_GROUP}},
         {AnchorTopWide, checkBoxes},
         {AnchorTopRight, {IDC_CONFIGURE, IDC_PROTECTION_LOCK, IDC_ZONE_LOCK, IDC_DETECT_LOCK, IDC_BATTERY_LOCK}},
     });

@@ -74,6 +74,33 @@ TEST(TrustedZone, ConfirmsOnlyACompleteRule)
     EXPECT_EQ(zone.confirm(), Json::array({With(Rule("$ok$", "$cancel$"), more)}));
 }
 
+TEST(TrustedZone, LinksAreBlueUnderlinedAndBoldWhileUnset)
+{
+    Zone zone(std::vector<Json>{});
+    const Window editor = zone.page[IDC_ADD].open();
+    const WindowView link = editor[IDC_OBJECT_LINK].view();
+    const auto look = [&] {
+        LOGFONTW font{};
+        GetObjectW(link.GetFont(), sizeof font, &font);
+        return std::pair(font.lfWeight, bool(font.lfUnderline));
+    };
+    EXPECT_EQ(look(), std::pair(LONG(FW_BOLD), true));
+    EnterPath(editor, "/a");
+    EXPECT_EQ(look(), std::pair(LONG(FW_NORMAL), true));
+
+    const auto [colour, cursor] = OnUi([&] {
+        const HDC dc = GetDC(link.GetSafeHwnd());
+        link.Parent().Send(WM_CTLCOLORSTATIC, dc, link.GetSafeHwnd());
+        const COLORREF text = GetTextColor(dc);
+        ReleaseDC(link.GetSafeHwnd(), dc);
+        link.Send(WM_SETCURSOR, link.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return std::pair(text, GetCursor());
+    });
+    EXPECT_EQ(colour, RGB(0, 0, 255));
+    EXPECT_EQ(cursor, LoadCursorW(nullptr, IDC_HAND));
+    editor.cancel();
+}
+
 TEST(TrustedZone, RefusesADuplicateAndKeepsWhatWasTyped)
 {
     Zone zone(std::vector<Json>{Rule("/a")});
