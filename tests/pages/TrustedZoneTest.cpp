@@ -113,6 +113,28 @@ TEST(TrustedZone, RefusesADuplicateAndKeepsWhatWasTyped)
     EXPECT_EQ(zone.confirm(), (Json{Rule("/a"), Rule("/a", "again")}));
 }
 
+TEST(TrustedZone, ChangesNothingOnCancelAtAnyDepth)
+{
+    const Json rules = {Rule("/a"), Rule("/b")};
+    Zone zone(rules);
+    zone.list.select({0});
+    Window object = zone.page[IDC_OBJECT_LINK].open();
+    object[IDC_OBJECT_PATH].type("/x");
+    object.cancel();
+    EXPECT_EQ(zone.page[IDC_OBJECT_LINK].text(), "/a");
+    const Window editor = zone.page[IDC_CHANGE].open();
+    EnterPath(editor, "/y");
+    editor[IDC_RULE_PARTS].tickItem(1);
+    editor.cancel();
+    EXPECT_THAT(zone.list.rows(), ElementsAre("/a|*|", "/b|*|"));
+
+    zone.list.tickRow(1);
+    zone.page[IDC_DELETE].click();
+    zone.page.cancel();
+    EXPECT_EQ(zone.session.modifications(), 0);
+    EXPECT_EQ(zone.session.apply().get(Rules), rules);
+}
+
 TEST(TrustedZone, EditsTheRulesOfSortedRowsAndKeepsTheirTicks)
 {
     Zone zone({Rule("/b"), Rule("/D"), Rule("/a"), Rule("/c")});
