@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 using namespace rig;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -188,6 +189,7 @@ TEST(Scope, PassesOverOnlyAnIncompleteElement)
     Session session(DefaultPolicy().set(Scope, {Folder("/a"), {{"Enabled", true}}, Folder("/b", 77), Folder("", 78)}));
     const Window scope = session.page(FilePage)[IDC_SETTINGS].open().tab(1);
     EXPECT_THAT(scope[IDC_SCOPE_LIST].rows(), ElementsAre("/a", "/b", "78"));
+    EXPECT_THAT(Traces(1), Contains(HasSubstr("(System)")));
     scope.cancel();
     EXPECT_EQ(session.apply().get(Scope), (Json{Folder("/a"), Folder("/b", 77), Folder("", 78)}));
 }
