@@ -69,27 +69,19 @@ CColumnTreeCtrl::CColumnTreeCtrl()
         layOut();
         return 0;
     });
-    // A static control is transparent to the mouse, and with it would be everything inside.
-    OnMessage(WM_NCHITTEST, [](WPARAM, LPARAM) { return HTCLIENT; });
 }
 
 HTREEITEM CColumnTreeCtrl::InsertItem(const std::wstring& text, IconKey icon, bool firstCheck, bool secondCheck,
                                       HTREEITEM parent)
 {
-    TVINSERTSTRUCTW insert{};
-    insert.hParent = parent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-    insert.item.pszText = const_cast<wchar_t*>(text.c_str());
-    insert.item.iImage = insert.item.iSelectedImage = icon;
-    const auto item = reinterpret_cast<HTREEITEM>(tree_.Send(TVM_INSERTITEMW, 0, &insert));
+    const HTREEITEM item = tree_.InsertItem(text, icon, parent);
     checks_[item] = {firstCheck, secondCheck};
     return item;
 }
 
 void CColumnTreeCtrl::ShowFromTop()
 {
-    tree_.Send(TVM_SELECTITEM, TVGN_FIRSTVISIBLE, tree_.NextItem(nullptr, TVGN_ROOT));
+    tree_.SelectSetFirstVisible(tree_.GetNextItem(nullptr, TVGN_ROOT));
     layOut();
 }
 
@@ -246,11 +238,11 @@ LRESULT CColumnTreeCtrl::OnChildNotify(NMHDR& header)
 
 void CColumnTreeCtrl::OnLButtonDown(POINT point)
 {
-    const HTREEITEM item = tree_.ItemAt(point);
+    const HTREEITEM item = tree_.HitTest(point);
     if (!checks_.contains(item))
         return;
     // The boxes are found where they would be drawn now: scrolling moves a row without drawing it again.
-    const RECT row = tree_.ItemRect(item, false);
+    const RECT row = tree_.GetItemRect(item, false);
     const bool themed = openTheme() != nullptr;
     for (const Check check : {FirstCheck, SecondCheck}) {
         const RECT box = checkBoxRect(row, check, themed);
@@ -259,7 +251,7 @@ void CColumnTreeCtrl::OnLButtonDown(POINT point)
         auto& own = checks_[item];
         own[check] = !own[check];
         own[SecondCheck] = own[SecondCheck] && own[FirstCheck];
-        for (HTREEITEM above = item; above && own[check]; above = tree_.NextItem(above, TVGN_PARENT))
+        for (HTREEITEM above = item; above && own[check]; above = tree_.GetNextItem(above, TVGN_PARENT))
             checks_[above][check] = true;
         propagateDown(item, check, own[check]);
         break;
@@ -270,7 +262,7 @@ void CColumnTreeCtrl::OnLButtonDown(POINT point)
 void CColumnTreeCtrl::propagateDown(HTREEITEM item, Check check, bool value)
 {
     checks_[item][check] = value;
-    for (HTREEITEM child = tree_.NextItem(item, TVGN_CHILD); child; child = tree_.NextItem(child, TVGN_NEXT))
+    for (HTREEITEM child = tree_.GetNextItem(item, TVGN_CHILD); child; child = tree_.GetNextItem(child, TVGN_NEXT))
         propagateDown(child, check, value);
 }
 
@@ -285,7 +277,7 @@ LRESULT CColumnTreeCtrl::OnTreeCustomDraw(const NMTVCUSTOMDRAW& draw) const
         return CDRF_DODEFAULT;
 
     const auto item = reinterpret_cast<HTREEITEM>(common.dwItemSpec);
-    RECT row = tree_.ItemRect(item, false);
+    RECT row = tree_.GetItemRect(item, false);
     drawLabel(draw, item);
     for (const int end : columnEnds_) {
         RECT cell{0, row.top, end - 1, row.bottom};
@@ -304,7 +296,7 @@ void CColumnTreeCtrl::drawLabel(const NMTVCUSTOMDRAW& draw, HTREEITEM item) cons
 {
     // The tree has drawn its label across the columns, so it is wiped and drawn again inside the first.
     const HDC dc = draw.nmcd.hdc;
-    RECT label = tree_.ItemRect(item, true);
+    RECT label = tree_.GetItemRect(item, true);
     label.right = tree_.ClientRect().right;
     FillRect(dc, &label, GetSysColorBrush(tree_.IsEnabled() ? COLOR_WINDOW : COLOR_BTNFACE));
 
@@ -316,7 +308,7 @@ void CColumnTreeCtrl::drawLabel(const NMTVCUSTOMDRAW& draw, HTREEITEM item) cons
     if (draw.nmcd.uItemState & CDIS_FOCUS)
         DrawFocusRect(dc, &label);
 
-    const std::wstring text = tree_.ItemText(item);
+    const std::wstring text = tree_.GetItemText(item);
     label.right = columnEnds_.front();
     InflateRect(&label, -LabelMargin, -1);
     const Selection font(dc, tree_.GetFont());

@@ -7,11 +7,12 @@
 
 #include "controls/CCustomTreeChildCtrl.h"
 #include "localization/LocalizationHelper.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/Drawing.h"
 
 #include <array>
 
-class CColumnTreeCtrl : public CWnd, public LocalizationHelper {
+class CColumnTreeCtrl : public CStatic, public LocalizationHelper {
 public:
     enum IconKey : int { CriticalIcon, WarningIcon, InformationIcon };
     enum ChildId : int { HeaderId = 1, TreeId, ScrollBarId, SpacerId };
@@ -20,7 +21,7 @@ public:
 
     /// As the last child of `parent`, which is null for a root.
     HTREEITEM InsertItem(const std::wstring& text, IconKey icon, bool firstCheck, bool secondCheck, HTREEITEM parent);
-    void Expand(HTREEITEM item) const { tree_.Send(TVM_EXPAND, TVE_EXPAND, item); }
+    void Expand(HTREEITEM item) const { tree_.Expand(item); }
     /// For when the items are in: expanding them has scrolled the tree, and may have given it a scroll bar.
     void ShowFromTop();
 

@@ -24,49 +24,13 @@ CCustomTreeChildCtrl::CCustomTreeChildCtrl()
     OnMessage(WM_TIMER, [](WPARAM, LPARAM) { return 0; });
 }
 
-HTREEITEM CCustomTreeChildCtrl::ItemAt(POINT point, UINT* where) const
-{
-    TVHITTESTINFO hit{point, 0, nullptr};
-    Send(TVM_HITTEST, 0, &hit);
-    if (where)
-        *where = hit.flags;
-    return hit.hItem;
-}
-
-RECT CCustomTreeChildCtrl::ItemRect(HTREEITEM item, bool labelOnly) const
-{
-    // The message takes the item in the first bytes of the rectangle.
-    union {
-        HTREEITEM item;
-        RECT rect;
-    } buffer{item};
-    return Send(TVM_GETITEMRECT, labelOnly, &buffer) ? buffer.rect : RECT{};
-}
-
-std::wstring CCustomTreeChildCtrl::ItemText(HTREEITEM item) const
-{
-    wchar_t text[MAX_PATH] = {};
-    TVITEMW wanted{};
-    wanted.mask = TVIF_TEXT;
-    wanted.hItem = item;
-    wanted.pszText = text;
-    wanted.cchTextMax = std::size(text);
-    Send(TVM_GETITEMW, 0, &wanted);
-    return text;
-}
-
-HTREEITEM CCustomTreeChildCtrl::NextItem(HTREEITEM item, UINT relation) const
-{
-    return reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, relation, item));
-}
-
 bool CCustomTreeChildCtrl::IsPointOnItem(POINT point) const
 {
     UINT where = 0;
-    const HTREEITEM item = ItemAt(point, &where);
+    const HTREEITEM item = HitTest(point, &where);
     if (!item)
         return false;
-    RECT row = ItemRect(item, true);
+    RECT row = GetItemRect(item, true);
     row.right = ClientRect().right;
     return (where & (TVHT_ONITEMICON | TVHT_ONITEMSTATEICON | TVHT_ONITEMBUTTON)) || PtInRect(&row, point);
 }
@@ -76,7 +40,7 @@ bool CCustomTreeChildCtrl::selectAt(LPARAM point)
     SetFocus(window_);
     if (!IsPointOnItem(ToPoint(point)))
         return false;
-    Send(TVM_SELECTITEM, TVGN_CARET, ItemAt(ToPoint(point)));
+    SelectItem(HitTest(ToPoint(point)));
     return true;
 }
 
