@@ -6,6 +6,8 @@ Accept::Accept()
 {
     for (const UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
         OnMessage(press, [this](WPARAM, LPARAM) {
+            // As a press would, so that the space bar works on the box when the agreement has closed.
+            SetFocus(window_);
             OnLButtonDown();
             return 0;
         });

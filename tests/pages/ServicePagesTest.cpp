@@ -23,6 +23,8 @@ TEST(CloudService, IsSwitchedOnOnlyByAccepting)
     for (const bool withMouse : {true, false}) {
         Session session;
         const Window box = session.page(CloudPage)[IDC_QFX_USE];
+        const HWND other = session.page(CloudPage)[IDC_QFX_PROXY].handle();
+        OnUi([&] { SetFocus(other); });
         const auto use = [&] {
             withMouse ? box.click() : box.press(VK_SPACE);
             return Front();
@@ -32,6 +34,7 @@ TEST(CloudService, IsSwitchedOnOnlyByAccepting)
         use()[IDC_AGREEMENT_TEXT].press(VK_RETURN);
         EXPECT_FALSE(box.checked());
         EXPECT_EQ(session.modifications(), 0);
+        EXPECT_EQ(OnUi([] { return GetFocus(); }), box.handle());
 
         use()[IDOK].click();
         EXPECT_EQ(session.modifications(), 1);
