@@ -127,6 +127,15 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
     }
 }
 
+TEST(ConsoleProgram, AppliesAPackageAndKeepsTheKeysOfOthers)
+{
+    const ChangedFile file("package.ini", "[Other]\r\nname = é\r\n[Packages]\r\nGUI=false\r\n");
+    const Outcome outcome = RunConsole(L"package package.ini --apply");
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_EQ(ReadWholeFile("package.ini"), "[Other]\nname=é\n[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\n"
+                                            "WebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n");
+}
+
 /// The console's window over a policy file, running in this process.
 class RunningConsole {
 public:
