@@ -21,12 +21,28 @@ Json Event(int severity, int id, bool balloon, bool sound, const std::vector<Jso
 struct Dialog {
     explicit Dialog(const Stored& policy) : session(policy) {}
 
-    /// Rows count from the root, all expanded. The row is scrolled to first.
-    void clickBox(int row, Column column) const
+    /// Rows count from the root, all expanded.
+    LRESULT item(int row) const
     {
         auto item = tree.view().Send(TVM_GETNEXTITEM, TVGN_ROOT);
         while (row-- > 0)
             item = tree.view().Send(TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, item);
+        return item;
+    }
+
+    int icon(int row) const
+    {
+        TVITEMW wanted{};
+        wanted.mask = TVIF_IMAGE;
+        wanted.hItem = reinterpret_cast<HTREEITEM>(item(row));
+        tree.view().Send(TVM_GETITEMW, 0, &wanted);
+        return wanted.iImage;
+    }
+
+    /// The row is scrolled to first.
+    void clickBox(int row, Column column) const
+    {
+        const auto item = this->item(row);
         tree.view().Send(TVM_ENSUREVISIBLE, 0, item);
         RECT line{}, cell{};
         std::memcpy(&line, &item, sizeof item);
@@ -96,6 +112,20 @@ TEST(Notifications, AClickFindsItsBoxAfterResizingAndScrolling)
     Stored expected = DefaultPolicy().set(Notifications + "/Childs/0/Childs/0/CheckSound", false);
     expected.set(Notifications + "/Childs/3/CheckTray", true).set(Notifications + "/Childs/3/Childs/9/CheckTray", true);
     EXPECT_EQ(Difference(expected, dialog.confirm()), "");
+}
+
+TEST(Notifications, ShowTheIconOfTheirSeverity)
+{
+    std::vector<Json> levels;
+    for (const int severity : {1, 2, 3, 4, 5, -1})
+        levels.push_back(Event(severity, 0, false, false));
+    const Dialog dialog(DefaultPolicy().set(Notifications, Event(0, 0, false, false, levels)));
+    const int expected[] = {CColumnTreeCtrl::CriticalIcon,    CColumnTreeCtrl::CriticalIcon,
+                            CColumnTreeCtrl::CriticalIcon,    CColumnTreeCtrl::WarningIcon,
+                            CColumnTreeCtrl::InformationIcon, CColumnTreeCtrl::InformationIcon,
+                            CColumnTreeCtrl::InformationIcon};
+    for (int row = 0; row < int(std::size(expected)); ++row)
+        EXPECT_EQ(dialog.icon(row), expected[row]) << row;
 }
 
 TEST(Notifications, AreSavedToTheirOwnElementsPastABrokenOne)

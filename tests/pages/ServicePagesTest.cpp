@@ -51,6 +51,8 @@ TEST(CloudService, ShowsItsAgreementForViewing)
     const Window button = session.page(CloudPage)[IDC_QFX_AGREEMENT];
     const Window agreement = button.open();
     EXPECT_THAT(agreement[IDC_AGREEMENT_TEXT].text(), HasSubstr("SAMPLE TEXT"));
+    EXPECT_THAT(Traces(1), testing::Contains("plugin::wqt::utils::GetHqrwType Error: Interface "
+                                             "TVX_INTERFACE_QFX_SETTINGS is not available"));
     EXPECT_FALSE(agreement[IDOK].shown() || agreement[IDC_DECLINE].shown());
     agreement[IDC_AGREEMENT_TEXT].press(VK_ESCAPE);
     EXPECT_FALSE(agreement.isOpen());
