@@ -1,6 +1,9 @@
 #include "pages/service/IDSExclusion.h"
 #include "pages/service/IPAddress.h"
 
+#include <climits>
+#include <cwchar>
+#include <functional>
 #include <gmock/gmock.h>
 #include <random>
 
@@ -86,6 +89,120 @@ TEST(Address, RejectsAllElse)
                                     L"::1%日"})
         EXPECT_EQ(Reloaded(text), "rejected") << text;
     EXPECT_EQ(Reloaded(std::wstring(100000, L':')), "rejected");
+}
+
+/// The fields that a typed text sets, the text aside.
+auto Fields(const IDSExclusion& entry)
+{
+    return std::tuple(entry.Hi, entry.Lo, entry.Zone, entry.ZoneStr, entry.V4, entry.Version, entry.Mask);
+}
+
+/// Addresses of either family, or pieces of their grammar joined at random, and then perhaps damaged a little.
+std::wstring RandomText(std::mt19937& random)
+{
+    const auto pick = [&](std::size_t count) { return random() % count; };
+    const auto digits = [&](const wchar_t* alphabet, std::size_t most) {
+        std::wstring text(1 + pick(most), L'0');
+        for (wchar_t& digit : text)
+            digit = alphabet[pick(std::wcslen(alphabet))];
+        return text;
+    };
+    const auto group = [&] { return digits(L"0123456789abcdefABCDEF", 4); };
+    const std::function<std::wstring()> numbers[] = {
+        [&] { return std::to_wstring(pick(300)); },
+        [&] { return L"0x" + digits(L"0123456789abcdefABCDEF", 3); },
+        [&] { return L"0" + digits(L"01234567", 3); },
+        [&] { return std::to_wstring(random()); },
+    };
+    const auto number = [&] { return numbers[pick(std::size(numbers))](); };
+    const std::function<std::wstring()> pieces[] = {
+        group,
+        number,
+        [&] { return std::wstring(L":"); },
+        [&] { return std::wstring(L"::"); },
+        [&] { return std::wstring(L"."); },
+        [&] { return L"%" + digits(L"eth0%/:. é", 17); },
+        [&] { return L"/" + std::to_wstring(pick(140)); },
+        [&] {
+            const wchar_t* const odd = L" +-gxX/%\t\x7f\xa0\xff\x100\xd800\xfffe日";
+            return std::wstring(1, odd[pick(std::wcslen(odd))]);
+        },
+    };
+
+    std::wstring text;
+    switch (pick(3)) {
+    case 0:
+        for (std::size_t count = pick(14); count > 0; --count)
+            text += pieces[pick(std::size(pieces))]();
+        break;
+    case 1:
+        text = number();
+        for (std::size_t count = pick(2) * 3; count > 0; --count)
+            text += L"." + number();
+        break;
+    default:
+        const bool tail = pick(3) == 0;
+        const std::size_t count = pick(tail ? 7 : 9);
+        const std::size_t gap = pick(count + 2); // past the end: none
+        for (std::size_t i = 0; i <= count; ++i) {
+            text += i == gap ? L"::" : i == 0 || text.ends_with(L':') ? L"" : L":";
+            if (i < count)
+                text += group();
+        }
+        if (tail)
+            text += (text.empty() || text.ends_with(L':') ? L"" : L":") + std::to_wstring(pick(256)) + L"." +
+                    std::to_wstring(pick(256)) + L"." + std::to_wstring(pick(256)) + L"." + std::to_wstring(pick(256));
+        if (pick(3) == 0)
+            text += pieces[5]();
+    }
+    if (pick(2) == 0)
+        text += pieces[6]();
+    for (std::size_t damage = pick(4) == 0 ? 1 + pick(3) : 0; damage > 0 && !text.empty(); --damage) {
+        const std::size_t at = pick(text.size());
+        pick(2) == 0 ? text.erase(at, 1) : text.insert(at, 1, L":.%/0fg"[pick(7)]);
+    }
+    return text;
+}
+
+TEST(Address, TakesAnyTextAndStoresWhatItAccepts)
+{
+    std::mt19937 random(2);
+    int accepted = 0;
+    for (int round = 0; round < 10000; ++round) {
+        const std::wstring typed = RandomText(random);
+        SCOPED_TRACE(testing::PrintToString(typed));
+        IDSExclusion entry;
+        entry.Hi = entry.Lo = -1;
+        entry.V4 = INT_MIN;
+        const IDSExclusion before = entry;
+        if (!entry.parseAddressMask(typed)) {
+            ASSERT_EQ(Fields(entry), Fields(before));
+            continue;
+        }
+        ++accepted;
+        ASSERT_EQ(NarrowToWide(entry.text), typed);
+        ASSERT_LE(entry.Mask, entry.Version == 4 ? 32 : 128);
+
+        // What is shown after a reload is typed again, and stands for the same address. A zone that holds a slash,
+        // with no mask after it, is the exception: its slash is then taken for that of a mask.
+        Tree tree;
+        const auto element = std::make_shared<Params>(tree);
+        entry.save(element);
+        const IDSExclusion loaded = IDSExclusion::load(element);
+        if (entry.Mask == 0 && entry.ZoneStr.find(L'/') != std::wstring::npos)
+            continue;
+        IDSExclusion again = before;
+        ASSERT_TRUE(again.parseAddressMask(NarrowToWide(loaded.text))) << loaded.text;
+        ASSERT_EQ(Fields(again), Fields(entry)) << loaded.text;
+    }
+    EXPECT_GT(accepted, 1000);
+
+    for (const std::wstring& text :
+         {std::wstring(100000, L'1'), L"::" + std::wstring(100000, L'f'), std::wstring(100000, L'%'),
+          std::wstring(100000, L'/'), L"1.2.3.4/" + std::wstring(100000, L'0') + L"8"}) {
+        IDSExclusion entry;
+        EXPECT_EQ(entry.parseAddressMask(text), text.ends_with(L"08")) << text.substr(0, 10);
+    }
 }
 
 TEST(Address, ParsesBackWhateverItFormats)
