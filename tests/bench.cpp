@@ -137,6 +137,16 @@ void MeasureLists()
         {"Trusted URLs", Urls, [](int i) { return Url("https://host" + std::to_string(i) + ".example/*"); }, WebPage,
          IDC_SETTINGS, 1},
         {"Addresses", Addresses, [](int i) { return Address(i << 8, 24); }, AttackPage, IDC_EXCLUSIONS, std::nullopt},
+        {"Update sources", Sources,
+         [](int i) {
+             return Json{{"Version", 1},
+                         {"type", 3},
+                         {"diffsRelativePath", ""},
+                         {"url", "https://mirror" + std::to_string(i) + ".example/updates"},
+                         {"isEnabled", true},
+                         {"useProxy", true}};
+         },
+         UpdatePage, IDC_SETTINGS, 0},
     };
     std::printf("\n%-28s %9s %10s %6s\n", "Opening, listing, saving", "1,000, ms", "10,000, ms", "ratio");
     for (const List& list : lists) {
