@@ -299,6 +299,31 @@ TEST(Padlocks, LockExactlyTheirKeysAndUnlockThemAfterReopening)
     }
 }
 
+TEST(Padlocks, ShowLockedWhenTheirStoredKeysSaySo)
+{
+    // The ban padlock shows any of its keys locked; the others only all of them.
+    const std::pair<PageIndex, std::vector<std::string>> cases[] = {
+        {AttackPage, {"ids/settings/ExcludeIPs"}},
+        {WebPage, {"httpscan/settings/HTTPSettings", Urls}},
+        {UpdatePage,
+         {"Updater/settings/updateSettings/updatePatches", "Updater/settings/retranslationSettings/isEnabled"}},
+    };
+    for (const auto& [page, keys] : cases) {
+        SCOPED_TRACE(keys.front());
+        Stored stored = DefaultProfile();
+        for (const std::string& key : keys)
+            stored.lock(key);
+        Session session(stored, QZPlugin::ProfileConfigurator);
+        session.page(page);
+        Stored expected = DefaultProfile();
+        if (page == AttackPage) {
+            for (const char* key : {"EnableBan", "BanTimeout", "ExcludeIPs"})
+                expected.lock(std::string("ids/settings/") + key);
+        }
+        EXPECT_EQ(Difference(expected, session.apply()), "");
+    }
+}
+
 BOOL CALLBACK ExpectNoPadlock(HWND control, LPARAM)
 {
     EXPECT_FALSE(IsWindowVisible(control) && Window(control).text() == "LOCK") << GetDlgCtrlID(control);
