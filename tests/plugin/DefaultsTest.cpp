@@ -43,6 +43,23 @@ TEST(Defaults, OfAPolicyAndAProfileAreWhatThePagesSave)
     }
 }
 
+TEST(Defaults, OfATaskAreWhatItsPageSaves)
+{
+    for (const char* id : TaskIds) {
+        Session session(Stored(Json::object(), id));
+        session.configurator->OnDefaultsUsed();
+        session.page();
+        Stored defaults = session.stored();
+        EXPECT_EQ(defaults.get(std::string(id) + "/type"), id == std::string("updater") ? "QZUPD_TA_UPDATE_TASK" : id);
+        const Stored saved = session.apply();
+        if (id == std::string("ods")) { // the page adds the default scope
+            EXPECT_EQ(defaults.get("ods/settings/ScanObjects"), Json::array());
+            defaults.set("ods/settings/ScanObjects", saved.get("ods/settings/ScanObjects"));
+        }
+        EXPECT_EQ(Difference(defaults, saved), "") << id;
+    }
+}
+
 TEST(Defaults, NeverOverwriteTheSettingsOfAnotherConfigurator)
 {
     const Stored policy = DefaultPolicy().set("ids/settings/BanTimeout", 7);
