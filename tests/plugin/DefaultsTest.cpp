@@ -64,7 +64,8 @@ TEST(Defaults, NeverOverwriteTheSettingsOfAnotherConfigurator)
 {
     const Stored policy = DefaultPolicy().set("ids/settings/BanTimeout", 7);
     const Stored task = DefaultTask("ids").set("ids/settings/BanTimeout", 7);
-    for (const Stored& content : {policy, task}) {
+    const Stored scan = DefaultTask("ods").set("ods/settings/ScanObjects", Json::array({Folder("/kept")}));
+    for (const Stored& content : {policy, task, scan}) {
         const std::function<void(Session&)> fillOther[] = {
             [](Session& other) { other.fillPolicy(); },
             [](Session& other) { other.offerTemplate(DefaultPolicy()), other.fillProfile(); },
@@ -75,7 +76,7 @@ TEST(Defaults, NeverOverwriteTheSettingsOfAnotherConfigurator)
             Session waiting(content), other;
             fill(other);
             waiting.page();
-            EXPECT_EQ(Difference(content, waiting.stored()), "");
+            EXPECT_EQ(Difference(content, waiting.apply()), "");
         }
     }
 }
