@@ -49,6 +49,29 @@ TEST(ParamsManager, ReportsFailuresAndTriesAgain)
     EXPECT_EQ(FailureOf([&] { manager.loadParams(L"absent"); }), "Can not find section");
 }
 
+/// A storage that answers every read with nothing, and no error.
+class SilentStorage final : public console::MemoryStorage {
+public:
+    SilentStorage() : MemoryStorage(L"DADARA10") { load({{"10.1.0.0", Json::object()}}); }
+
+    void Read(const wchar_t*, const wchar_t*, const wchar_t*, QZPAR::Params** content) override { *content = nullptr; }
+};
+
+TEST(ParamsManager, TakesAReadThatGivesNothingForAFailure)
+{
+    Site site;
+    const InterfaceRef silent(new SilentStorage);
+    site.services.offer(TVX_INTERFACE_POLICY_SETTINGS, silent.get());
+    EXPECT_EQ(FailureOf([&] { ManagerOf(ParamsIOKind::GroupPolicy, site)->loadParams(L"ids"); }),
+              "The storage gave nothing for the section \"QZPRSS_TASKS_POLICY\"");
+
+    Site filled;
+    filled.services.offer(TVX_INTERFACE_TEMPLATE_POLICY_SETTINGS, silent.get());
+    filled.fillPolicy();
+    EXPECT_THAT(Traces(3), Contains("Can't read source policy"));
+    EXPECT_EQ(Difference(DefaultPolicy(), filled.stored()), "");
+}
+
 TEST(ParamsManager, RefusesWhatItsKindCannotDo)
 {
     const std::pair<ParamsIOKind, const char*> cases[] = {
@@ -93,6 +116,7 @@ TEST(ParamsManager, SavesLocalSettingsBesideTheValuesThatItRead)
 TEST(Presets, DifferFromEachOtherAndTheMediumOneIsTheDefault)
 {
     Site policy(DefaultPolicy()), scan(Stored(Json::object(), "ods"));
+    EXPECT_TRUE(ManagerOf(ParamsIOKind::GroupPolicy, policy)->getExtraDefaults(L"oas")->has(L"speed"));
     const auto policyManager = ManagerOf(ParamsIOKind::GroupPolicy, policy);
     const auto scanManager = ManagerOf(ParamsIOKind::Task, scan);
     scanManager->requestDefaults();
