@@ -102,13 +102,24 @@ TEST(ConsoleProgram, PrintsEventsAndAnswersWithItsExitCode)
 
 TEST(ConsoleProgram, MakesAPolicyFromATemplate)
 {
-    Stored old = DefaultPolicy().set(Proxy + "/ProxyPassword", "s3cret").set("ids/settings/BanTimeout", 5);
+    Json rule = Rule("/build");
+    rule["task_list"] = {"ods"};
+    Stored current = DefaultPolicy().set(Proxy + "/ProxyPassword", "s3cret").set("ids/settings/BanTimeout", 5);
+    current.set(Rules, Json::array({rule})).set(Ssl + "/decodeMode", 0).set(Notifications + "/CheckMail", true);
+    // Padlocks as their pages keep them: notifications share theirs with the switch above them.
+    current.lock(Scanner + "/detectTypeExcludeFilter", false).lock("Product/settings/BatterySafe");
+    current.lock(Notifications).lock("Product/settings/EnableNotifications");
+
+    // An earlier version kept the notifications and the decode mode elsewhere.
+    Stored old = current;
+    old.set("Product/NSettings", current.get(Notifications)).lock("Product/NSettings").set(Notifications, nullptr);
+    old.set("traffic_processing.traffic_monitor.TcpInterceptor", nullptr).set("mc_tm", {{"DecodeSSL", false}});
     const ChangedFile source("old.json", PolicyText(old, "10.1.0.0")), target(L"new é.json", std::nullopt);
     const Outcome outcome = RunConsole(L"--trace 5 policy \"new é.json\" --template old.json --apply");
     EXPECT_EQ(outcome.exitCode, 0u);
     EXPECT_EQ(outcome.output, "");
     EXPECT_THAT(outcome.errors, Not(HasSubstr("s3cret")));
-    EXPECT_EQ(Difference(old, ReadPolicy(L"new é.json")), "");
+    EXPECT_EQ(Difference(current, ReadPolicy(L"new é.json")), "");
 }
 
 TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
