@@ -75,6 +75,9 @@ void AddListFlag(QZPAR::Params& section, const wchar_t* flag)
         section.AddValue(EntryValueName, MakeValue<ParamsValue>(*factory, MakeParams().get()).get());
         section.AddValue(EntryMandatoryName, MakeValue<BoolValue>(*factory, true).get());
     }
-    const auto entry = MakeEntry(true, *MakeValue<BoolValue>(*factory, true), *factory);
+    // The value, then the flag: the console lists the names in the order in which they were added.
+    const auto entry = MakeParams();
+    entry->AddValue(EntryValueName, MakeValue<BoolValue>(*factory, true).get());
+    entry->AddValue(EntryMandatoryName, MakeValue<BoolValue>(*factory, true).get());
     ContainerOf(*GetValue(section, EntryValueName)).AddValue(flag, MakeValue<ParamsValue>(*factory, entry.get()).get());
 }
