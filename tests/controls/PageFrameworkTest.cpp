@@ -1,5 +1,6 @@
 // What all pages and sheets share: anchors, buttons, the page's life, and help.
 #include "controls/DialogControlAnchor.h"
+#include "resources/dialogs/DiskEncryption.h"
 #include "resources/dialogs/FileProtection.h"
 #include "resources/dialogs/Proxy.h"
 #include "resources/dialogs/Reports.h"
@@ -55,6 +56,12 @@ TEST(Buttons, ReportEachPressAndEachChangeByKey)
     EXPECT_EQ(session.modifications(), 2);
     const Stored stored = session.apply();
     EXPECT_TRUE(!stored.locked("Product/settings/FullReport") && stored.locked("Product/settings/QBSpan"));
+
+    const Window encryption = session.page(EncryptionPage);
+    encryption[IDC_VAULT_ENFORCE].press(VK_SPACE);
+    encryption[IDC_VAULT_OFF].press(VK_SPACE);
+    EXPECT_EQ(session.modifications(), 2);
+    EXPECT_EQ(session.apply().get("DiskEncryption/settings/enabled"), false);
 }
 
 TEST(Page, ReportsAnEditOnlyWhenItDiffersFromWhatIsStored)
