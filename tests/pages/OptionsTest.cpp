@@ -282,19 +282,25 @@ const Padlock Padlocks[] = {
 
 TEST(Padlocks, LockExactlyTheirKeysAndUnlockThemAfterReopening)
 {
-    for (const Padlock& padlock : Padlocks) {
-        SCOPED_TRACE(padlock.base + padlock.keys.front());
-        const Stored open = DefaultProfile();
-        Stored locked = open;
-        for (const std::string& key : padlock.keys)
-            locked.lock(padlock.base + key);
+    const std::pair<Stored, int> places[] = {{DefaultPolicy(), QZPlugin::PolicyConfigurator},
+                                             {DefaultProfile(), QZPlugin::ProfileConfigurator}};
+    for (const auto& [content, type] : places) {
+        for (const Padlock& padlock : Padlocks) {
+            SCOPED_TRACE(padlock.base + padlock.keys.front() + " in type " + std::to_string(type));
+            Stored open = content;
+            Stored locked = content;
+            for (const std::string& key : padlock.keys) {
+                open.lock(padlock.base + key, false);
+                locked.lock(padlock.base + key);
+            }
 
-        Session session(open, QZPlugin::ProfileConfigurator);
-        for (const Stored& expected : {locked, open}) {
-            session.page(padlock.page)[padlock.id].click();
-            EXPECT_EQ(session.modifications(), 1);
-            EXPECT_EQ(Difference(expected, session.apply()), "");
-            session.reopen();
+            Session session(open, type);
+            for (const Stored& expected : {locked, open}) {
+                session.page(padlock.page)[padlock.id].click();
+                EXPECT_EQ(session.modifications(), 1);
+                EXPECT_EQ(Difference(expected, session.apply()), "");
+                session.reopen();
+            }
         }
     }
 }

@@ -17,6 +17,28 @@ namespace {
 
 const std::string Scope = "oas/settings/ScanObjects";
 
+/// Where file protection is edited.
+struct FilePlace {
+    Stored content;
+    int type;
+    PageIndex page;
+};
+
+std::vector<FilePlace> FilePlaces()
+{
+    return {{DefaultPolicy(), QZPlugin::PolicyConfigurator, FilePage},
+            {DefaultProfile(), QZPlugin::ProfileConfigurator, FilePage},
+            {DefaultTask("oas"), QZPlugin::TaskConfigurator, OnlyPage}};
+}
+
+/// Names an object in the scope's dialog, and closes it with OK or Cancel.
+void AddObject(Window scope, const std::string& path, bool take)
+{
+    const Window object = scope[IDC_ADD].open();
+    object[IDC_OBJECT_PATH].type(path);
+    take ? object.ok() : object.cancel();
+}
+
 TEST(SecurityLevel, AppliesItsPresetAndReturnsToTheDefault)
 {
     struct Case {
@@ -24,17 +46,20 @@ TEST(SecurityLevel, AppliesItsPresetAndReturnsToTheDefault)
         PageIndex page;
         std::string component, key;
         int high, low;
+        int type = QZPlugin::PolicyConfigurator;
     };
     const Case cases[] = {
         {DefaultPolicy(), FilePage, "oas", "/settings/ScanFilter", 1, 2},
+        {DefaultProfile(), FilePage, "oas", "/settings/ScanFilter", 1, 2, QZPlugin::ProfileConfigurator},
+        {DefaultTask("oas"), OnlyPage, "oas", "/settings/ScanFilter", 1, 2},
         {DefaultPolicy().set(Urls, Json::array({Url("kept")})), WebPage, "httpscan",
          "/settings/HTTPSettings/AntiPhishingSettings/HeuristicLevel", 5, 1},
         {DefaultTask("ods").set("ods/settings/ScanObjects/4", Folder("/kept")), OnlyPage, "ods", "/settings/EmulValue",
          5, 1},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.component);
-        Session session(test.content);
+        SCOPED_TRACE(test.component + " in type " + std::to_string(test.type));
+        Session session(test.content, test.type);
         EXPECT_FALSE(session.page(test.page)[IDC_LEVEL_DEFAULT].enabled());
         for (const auto& [key, level, name, value] :
              {std::tuple(VK_HOME, 3, "High", test.high), {VK_END, 2, "Low", test.low}}) {
@@ -51,26 +76,64 @@ TEST(SecurityLevel, AppliesItsPresetAndReturnsToTheDefault)
     }
 }
 
-TEST(SecurityLevel, ReplacesTheScopeOfFileProtection)
+TEST(SecurityLevel, ReplacesTheScopeAndTheScheduleOfFileProtection)
 {
     Session session(DefaultPolicy().set(Scope, Json::array({Folder("/gone")})).set("oas/level", 1));
+    const Window sheet = session.page(FilePage)[IDC_SETTINGS].open();
+    sheet.tab(2)[IDC_USE_SCHEDULE].click();
+    sheet.ok();
     session.page(FilePage)[IDC_LEVEL_DEFAULT].click();
     EXPECT_EQ(Difference(DefaultPolicy(), session.apply()), "");
 }
 
-TEST(Sheet, ChangesNothingOnCancelOrWithoutAnEdit)
+TEST(Sheet, ChangesNothingOnCancelAtAnyDepthOrWithoutAnEdit)
 {
-    Session session;
-    const Window page = session.page(FilePage);
-    const Window sheet = page[IDC_SETTINGS].open();
-    sheet.tab(0)[IDC_SCAN_OLE].click();
-    sheet.tab(1)[IDC_SCOPE_LIST].tickRow(0);
-    sheet.tab(2)[IDC_MODE_OPEN].click();
-    sheet[IDCANCEL].click();
+    const auto moveStopTime = [](Window additional, bool take) {
+        const Window schedule = additional[IDC_SCHEDULE].open();
+        schedule[IDC_STOP_AT].clickAt({8, 10});
+        schedule[IDC_STOP_AT].press(VK_UP);
+        take ? schedule.ok() : schedule.cancel();
+    };
+    for (FilePlace& place : FilePlaces()) {
+        SCOPED_TRACE(place.type);
+        const Stored content = place.content.set("oas/smode/EnablePeriod", 1);
+        Session session(content, place.type);
+        const Window page = session.page(place.page);
+        Window sheet = page[IDC_SETTINGS].open();
+        sheet.tab(0)[IDC_SCAN_OLE].click();
+        const Window scope = sheet.tab(1);
+        scope[IDC_SCOPE_LIST].tickRow(0);
+        AddObject(scope, "/new", true);
+        sheet.tab(2)[IDC_MODE_OPEN].click();
+        moveStopTime(sheet.tab(2), true);
+        sheet.cancel();
 
-    page[IDC_SETTINGS].open().tab(2).ok();
-    EXPECT_EQ(session.modifications(), 0);
-    EXPECT_EQ(Difference(DefaultPolicy(), session.apply()), "");
+        sheet = page[IDC_SETTINGS].open();
+        AddObject(sheet.tab(1), "/new", false);
+        moveStopTime(sheet.tab(2), false);
+        sheet.ok();
+        EXPECT_EQ(session.modifications(), 0);
+        EXPECT_EQ(Difference(content, session.apply()), "");
+    }
+
+    const Stored task = DefaultTask("ods");
+    Session scan(task);
+    const Window page = scan.page();
+    const Window sheet = page[IDC_SETTINGS].open();
+    sheet.tab(0)[IDC_SCAN_MAIL].click();
+    sheet.tab(1)[IDC_REGISTER_THREATS].click();
+    sheet.cancel();
+    page[IDC_SETTINGS].open().tab(1).ok();
+
+    Window scope = page[IDC_CONFIGURE].open().tab(0);
+    scope[IDC_SCOPE_LIST].tickRow(0);
+    AddObject(scope, "/new", true);
+    scope.cancel();
+    scope = page[IDC_CONFIGURE].open().tab(0);
+    AddObject(scope, "/new", false);
+    scope.ok();
+    EXPECT_EQ(scan.modifications(), 0);
+    EXPECT_EQ(Difference(task, scan.apply()), "");
 }
 
 TEST(Sheet, IsNotLeftWhileANumberIsUnreadable)
@@ -132,22 +195,31 @@ TEST(StoredValues, AreRoundedToWhatTheControlsShow)
 
 TEST(Schedule, ShowsTheNearestTimeAndChangesOnlyOnOk)
 {
-    Stored policy =
-        DefaultPolicy().set("oas/smode/EnablePeriod", 1).set("oas/smode/From", 3661).set("oas/smode/To", 90000);
-    Session session(policy);
-    const auto open = [&] { return session.page(FilePage)[IDC_SETTINGS].open().tab(2)[IDC_SCHEDULE].open(); };
-    open()[IDC_CANCEL].click();
-    Front().ok();
-    EXPECT_EQ(Difference(policy, session.apply()), "");
+    for (FilePlace& place : FilePlaces()) {
+        SCOPED_TRACE(place.type);
+        Stored stored =
+            place.content.set("oas/smode/EnablePeriod", 1).set("oas/smode/From", 3661).set("oas/smode/To", 90000);
+        Session session(stored, place.type);
+        const auto open = [&] { return session.page(place.page)[IDC_SETTINGS].open().tab(2)[IDC_SCHEDULE].open(); };
+        open()[IDC_CANCEL].click();
+        Front().ok();
+        EXPECT_EQ(Difference(stored, session.apply()), "");
 
-    const Window schedule = open();
-    schedule[IDC_STOP_AT].clickAt({8, 10}); // on the hour
-    schedule[IDC_STOP_AT].press(VK_UP);
-    schedule.ok();
-    Front().ok();
-    EXPECT_EQ(
-        Difference(policy.set("oas/smode/From", 7260).set("oas/smode/To", 86340).set("oas/level", 1), session.apply()),
-        "");
+        Window schedule = open();
+        schedule[IDC_STOP_AT].clickAt({8, 10}); // on the hour
+        schedule[IDC_STOP_AT].press(VK_UP);
+        schedule.ok();
+        Front().ok();
+        stored.set("oas/smode/From", 7260).set("oas/smode/To", 86340).set("oas/level", 1);
+        EXPECT_EQ(Difference(stored, session.apply()), "");
+
+        session.reopen();
+        schedule = open();
+        EXPECT_EQ(schedule[IDC_STOP_AT].text(), "02:01");
+        EXPECT_EQ(schedule[IDC_CONTINUE_AT].text(), "23:59");
+        schedule.cancel();
+        Front().cancel();
+    }
 }
 
 TEST(Scope, AddsChangesAndDeletesOnlyFilesAndFolders)
@@ -182,6 +254,48 @@ TEST(Scope, AddsChangesAndDeletesOnlyFilesAndFolders)
 
     Stored expected = DefaultPolicy().set(Scope, {Folder("", 9), Folder("$ok$"), Folder("/a", 3)}).set("oas/level", 1);
     EXPECT_EQ(Difference(expected.set(Scope + "/0/Enabled", false), session.apply()), "");
+}
+
+TEST(Scope, IsStoredAndShownAgainWhereverItIsEdited)
+{
+    struct Case {
+        Stored content;
+        int type;
+        PageIndex page;
+        std::string component;
+        /// File protection has its scope on a tab of its settings, the scan task in a sheet of its own.
+        int opener, tab;
+    };
+    std::vector<Case> cases;
+    for (const FilePlace& place : FilePlaces())
+        cases.push_back({place.content, place.type, place.page, "oas", IDC_SETTINGS, 1});
+    cases.push_back({DefaultTask("ods"), QZPlugin::TaskConfigurator, OnlyPage, "ods", IDC_CONFIGURE, 0});
+    for (Case& test : cases) {
+        SCOPED_TRACE(test.component + " in type " + std::to_string(test.type));
+        Session session(test.content, test.type);
+        const auto open = [&] { return session.page(test.page)[test.opener].open().tab(test.tab); };
+        Window scope = open();
+        scope[IDC_SCOPE_LIST].tickRow(0);
+        AddObject(scope, "/added", true);
+        const std::vector<std::string> rows = scope[IDC_SCOPE_LIST].rows();
+        scope.ok();
+        EXPECT_GT(session.modifications(), 0);
+
+        const std::string path = test.component + "/settings/ScanObjects";
+        Json objects = test.content.get(path);
+        objects[0]["Enabled"] = false;
+        objects.push_back(Folder("/added"));
+        test.content.set(path, objects);
+        if (test.component == "oas")
+            test.content.set("oas/level", 1); // the scan task keeps its level
+        EXPECT_EQ(Difference(test.content, session.apply()), "");
+
+        session.reopen();
+        scope = open();
+        EXPECT_EQ(scope[IDC_SCOPE_LIST].rows(), rows);
+        EXPECT_FALSE(scope[IDC_SCOPE_LIST].rowTicked(0));
+        scope.cancel();
+    }
 }
 
 TEST(Scope, PassesOverOnlyAnIncompleteElement)
