@@ -76,6 +76,20 @@ TEST(SecurityLevel, AppliesItsPresetAndReturnsToTheDefault)
     }
 }
 
+TEST(SecurityLevel, OffersItsDefaultOnlyAwayFromTheDefaultWhenSwitchedOnAgain)
+{
+    Session session;
+    const Window page = session.page(FilePage);
+    for (const bool high : {false, true}) {
+        if (high)
+            page[IDC_LEVEL_SLIDER].press(VK_HOME);
+        page[IDC_FILE_AV_ENABLE].click();
+        EXPECT_FALSE(page[IDC_LEVEL_DEFAULT].enabled());
+        page[IDC_FILE_AV_ENABLE].click();
+        EXPECT_EQ(page[IDC_LEVEL_DEFAULT].enabled(), high);
+    }
+}
+
 TEST(SecurityLevel, ReplacesTheScopeAndTheScheduleOfFileProtection)
 {
     Session session(DefaultPolicy().set(Scope, Json::array({Folder("/gone")})).set("oas/level", 1));
