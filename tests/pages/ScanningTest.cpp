@@ -152,18 +152,39 @@ TEST(Sheet, ChangesNothingOnCancelAtAnyDepthOrWithoutAnEdit)
 
 TEST(Sheet, IsNotLeftWhileANumberIsUnreadable)
 {
-    Session session(DefaultTask("ods").set("ods/settings/UseTimeLimit", true).set("ods/settings/TimeLimit", 99999));
-    const Window general = session.page()[IDC_SETTINGS].open().tab(0);
-    for (const char* text : {"", "2147483648", "12 s"}) {
-        general[IDC_SECONDS].paste(text);
+    struct Case {
+        Stored content;
+        PageIndex page;
+        int edit, spin;
+        const char* message;
+        std::string key;
+    };
+    const Stored policy =
+        DefaultPolicy().set("oas/settings/ScanArchived", true).set("oas/settings/UseCompoundPostponeSize", true);
+    const Stored task =
+        DefaultTask("ods").set("ods/settings/UseTimeLimit", true).set("ods/settings/UseSizeLimit", true);
+    const Case cases[] = {
+        {policy, FilePage, IDC_POSTPONE_SIZE, IDC_POSTPONE_SPIN, "in the background",
+         "oas/settings/CompoundPostponeSize"},
+        {policy, FilePage, IDC_UNPACK_SIZE, IDC_UNPACK_SPIN, "not unpacked", "oas/settings/SizeLimit"},
+        {task, OnlyPage, IDC_SECONDS, IDC_SECONDS_SPIN, "scan time", "ods/settings/TimeLimit"},
+        {task, OnlyPage, IDC_MEGABYTES, IDC_MEGABYTES_SPIN, "file size", "ods/settings/SizeLimit"},
+    };
+    for (Case test : cases) {
+        SCOPED_TRACE(test.key);
+        Session session(test.content.set(test.key, 99999));
+        const Window general = session.page(test.page)[IDC_SETTINGS].open().tab(0);
+        for (const char* text : {"", "2147483648", "12 s"}) {
+            general[test.edit].paste(text);
+            general.ok();
+            EXPECT_THAT(Front().dismiss(), HasSubstr(test.message));
+        }
+        general[test.edit].type("99999");
+        general[test.spin].clickAt({3, 3});
+        EXPECT_EQ(general[test.edit].text(), "100000");
         general.ok();
-        EXPECT_THAT(Front().dismiss(), HasSubstr("scan time"));
+        EXPECT_EQ(session.apply().get(test.key), 100000);
     }
-    general[IDC_SECONDS].type("99999");
-    general[IDC_SECONDS_SPIN].clickAt({3, 3});
-    EXPECT_EQ(general[IDC_SECONDS].text(), "100000");
-    general.ok();
-    EXPECT_EQ(session.apply().get("ods/settings/TimeLimit"), 100000);
 }
 
 TEST(StoredValues, ThatNoControlShowsAreKept)
