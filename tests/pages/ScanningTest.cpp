@@ -31,6 +31,15 @@ std::vector<FilePlace> FilePlaces()
             {DefaultTask("oas"), QZPlugin::TaskConfigurator, OnlyPage}};
 }
 
+/// As a person does it: a click on the hour, then the arrow key.
+void NextHour(Window picker)
+{
+    // The picker finds its fields when it paints, and the click must meet one.
+    OnUi([&] { RedrawWindow(picker.handle(), nullptr, nullptr, RDW_UPDATENOW); });
+    picker.clickAt({8, 10});
+    picker.press(VK_UP);
+}
+
 /// Names an object in the scope's dialog, and closes it with OK or Cancel.
 void AddObject(Window scope, const std::string& path, bool take)
 {
@@ -104,8 +113,7 @@ TEST(Sheet, ChangesNothingOnCancelAtAnyDepthOrWithoutAnEdit)
 {
     const auto moveStopTime = [](Window additional, bool take) {
         const Window schedule = additional[IDC_SCHEDULE].open();
-        schedule[IDC_STOP_AT].clickAt({8, 10});
-        schedule[IDC_STOP_AT].press(VK_UP);
+        NextHour(schedule[IDC_STOP_AT]);
         take ? schedule.ok() : schedule.cancel();
     };
     for (FilePlace& place : FilePlaces()) {
@@ -241,8 +249,7 @@ TEST(Schedule, ShowsTheNearestTimeAndChangesOnlyOnOk)
         EXPECT_EQ(Difference(stored, session.apply()), "");
 
         Window schedule = open();
-        schedule[IDC_STOP_AT].clickAt({8, 10}); // on the hour
-        schedule[IDC_STOP_AT].press(VK_UP);
+        NextHour(schedule[IDC_STOP_AT]);
         schedule.ok();
         Front().ok();
         stored.set("oas/smode/From", 7260).set("oas/smode/To", 86340).set("oas/level", 1);
