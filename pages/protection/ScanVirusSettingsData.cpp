@@ -10,7 +10,7 @@ constexpr const wchar_t* PlainMailKey = L"ScanPlainMail";
 constexpr const wchar_t* AllArchivesKey = L"ForUnchangedObjects.ScanArchived";
 constexpr const wchar_t* AllOleKey = L"ForUnchangedObjects.ScanOLE";
 
-void Exchange(const auto& field, auto& common, auto& additional)
+void ExchangeCommon(const auto& field, auto& common)
 {
     field(L"ScanFilter", common.scanFilter);
     field.inverted(L"ScanUnchangedObjects", common.onlyNewAndChanged);
@@ -25,6 +25,10 @@ void Exchange(const auto& field, auto& common, auto& additional)
     field(L"ScanMailBases", common.scanMail);
     field.repeated(PlainMailKey, common.scanMail);
     field(L"AskPassword", common.askPassword);
+}
+
+void ExchangeAdditional(const auto& field, auto& additional)
+{
     field(L"UseTalvo", additional.useTalvo);
     field(L"RegisterThreats", additional.registerThreats);
 }
@@ -34,18 +38,20 @@ void Exchange(const auto& field, auto& common, auto& additional)
 ScanVirusSettingsData ScanVirusSettingsData::load(const ParamsPtr& settings)
 {
     ScanVirusSettingsData data;
-    Exchange(FieldLoader{settings}, data.common, data.additional);
+    ExchangeCommon(FieldLoader{settings}, data.common);
     data.common.scanMail = data.common.scanMail && settings->getValue<bool>(PlainMailKey);
     data.common.archivesScope = settings->getValue<bool>(AllArchivesKey) ? AllFiles : OnlyNewFiles;
     data.common.oleScope = settings->getValue<bool>(AllOleKey) ? AllFiles : OnlyNewFiles;
+    ExchangeAdditional(FieldLoader{settings}, data.additional);
     data.additional.analyzer.load(settings, Scale);
     return data;
 }
 
 void ScanVirusSettingsData::save(const ParamsPtr& settings) const
 {
-    Exchange(FieldSaver{settings}, common, additional);
+    ExchangeCommon(FieldSaver{settings}, common);
     settings->setValue(AllArchivesKey, common.archivesScope == AllFiles);
     settings->setValue(AllOleKey, common.oleScope == AllFiles);
+    ExchangeAdditional(FieldSaver{settings}, additional);
     additional.analyzer.save(settings, Scale, true);
 }
