@@ -31,7 +31,7 @@ void PageScanVirusSettings::OnInitDialog()
 {
     anchor({
         {AnchorTopWide, {IDC_ACTION_GROUP, IDC_ASK_AT_END, IDC_ASK_AT_ONCE, IDC_DO_NOT_ASK, IDC_TREAT, IDC_TRY_DELETE}},
-        {AnchorTopWide, {IDC_SCAN_SCOPE_GROUP, IDC_SCAN_SCOPE_NOTE}},
+        {AnchorTopWide, {IDC_SCAN_SCOPE_GROUP}},
         {AnchorTopRight, {IDC_ACTION_LOCK, IDC_CONFIGURE}},
     });
     embedLevelControl();
