@@ -1,9 +1,9 @@
 // A static text that looks like a link and reports clicks to its dialog.
 #pragma once
 
-#include "platform/ui/CWnd.h"
+#include "platform/ui/CStatic.h"
 
-class StaticLinkText : public CWnd {
+class StaticLinkText : public CStatic {
 public:
     StaticLinkText();
 
