@@ -58,7 +58,7 @@ void LockButton::EnableWithDependents(bool enable) const
 
 void LockButton::PreSubclassWindow()
 {
-    Send(BM_SETSTYLE, (LOWORD(GetStyle()) & ~BS_OWNERDRAW) | BS_OWNERDRAW, FALSE);
+    SetButtonStyle(BS_OWNERDRAW);
     images_ = SharedImages();
 }
 

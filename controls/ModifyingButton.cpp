@@ -9,9 +9,9 @@ ModifyingButton::ModifyingButton()
 
     for (const UINT key : ChangingKeyMessages) {
         OnMessage(key, [this](WPARAM, LPARAM) {
-            const LRESULT before = Send(BM_GETCHECK);
+            const int before = GetCheck();
             const LRESULT result = Default();
-            if (Send(BM_GETCHECK) != before)
+            if (GetCheck() != before)
                 reportModified();
             return result;
         });

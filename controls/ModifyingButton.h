@@ -1,9 +1,9 @@
 // A button that reports its own use: every press of the mouse, and every change made with the keyboard.
 #pragma once
 
-#include "platform/ui/CWnd.h"
+#include "platform/ui/CButton.h"
 
-class ModifyingButton : public CWnd {
+class ModifyingButton : public CButton {
 public:
     ModifyingButton();
 

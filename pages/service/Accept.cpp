@@ -24,10 +24,10 @@ Accept::Accept()
 
 void Accept::OnLButtonDown()
 {
-    const bool checked = Send(BM_GETCHECK) == BST_CHECKED;
+    const bool checked = GetCheck() == BST_CHECKED;
     if (!checked && showAgreement(PageQFXAgreement::AskConsent) != IDOK)
         return;
-    Send(BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED);
+    SetCheck(checked ? BST_UNCHECKED : BST_CHECKED);
     reportModified();
 }
 
