@@ -21,7 +21,11 @@ std::wstring ReadText(const std::wstring& name)
         throw ParserError("cannot open file", WideToUtf8(name), 0);
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    return WidenBytes(bytes.view());
+    try {
+        return Utf8ToWide(bytes.str());
+    } catch (const std::range_error& error) {
+        throw ParserError(error.what(), WideToUtf8(name), 0);
+    }
 }
 
 /// The top-level elements that are named `part`; all of them for null.

@@ -1,5 +1,5 @@
-// Reads the files that lie beside the library. A byte of such a file is one character. A file that is missing or
-// malformed is the reader's error, which names the file.
+// Reads the files that lie beside the library, which are UTF-8. A file that is missing, not UTF-8 or malformed is the
+// reader's error, which names the file.
 #pragma once
 
 #include "common/Tree.h"

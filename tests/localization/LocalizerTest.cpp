@@ -1,3 +1,4 @@
+#include "common/DataFiles.h"
 #include "common/Environment.h"
 #include "common/TextConversion.h"
 #include "common/Trace.h"
@@ -20,6 +21,16 @@ TEST(TextConversion, IsStrictExceptInReports)
     EXPECT_THROW(Utf8ToWide("a\xFF"), std::range_error);
     EXPECT_THROW(WideToUtf8(L"a\xD800"), std::out_of_range);
     EXPECT_EQ(ErrorText(std::runtime_error("a\xFF")), L"a\xFFFD");
+}
+
+TEST(DataFiles, AreUtf8AndABadByteNamesItsFile)
+{
+    {
+        const ChangedFile file("sample.xml", "<a>\xC3\xA9t\xC3\xA9</a>");
+        EXPECT_EQ(ReadXmlDataFile(L"sample.xml").get<std::wstring>(L"a"), L"été");
+    }
+    const ChangedFile file("sample.xml", "<a>\xE9t\xE9</a>");
+    EXPECT_THAT(FailureOf([] { ReadXmlDataFile(L"sample.xml"); }), HasSubstr("sample.xml"));
 }
 
 TEST(Language, ComesFromTheRegistry)
