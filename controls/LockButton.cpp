@@ -11,17 +11,16 @@ constexpr int ClosedImage = 0;
 constexpr int OpenImage = 1;
 constexpr COLORREF Transparent = RGB(255, 0, 0);
 
-/// One list serves all the padlocks that exist.
-std::shared_ptr<ImageListHandle::element_type> SharedImages()
+/// One list serves every padlock. It is kept until the library unloads: loaded again for each page, it took a
+/// noticeable share of the time that a page needs to open.
+HIMAGELIST SharedImages()
 {
-    static std::weak_ptr<ImageListHandle::element_type> shared;
-    auto images = shared.lock();
-    if (!images) {
-        shared = images =
-            ImageListHandle(ImageList_Create(ImageSize, ImageSize, ILC_COLOR24 | ILC_MASK, ImageCount, ImageCount));
-        AddResourceBitmap(images.get(), IDB_LOCKS, Transparent);
-    }
-    return images;
+    static const ImageListHandle images = [] {
+        ImageListHandle list(ImageList_Create(ImageSize, ImageSize, ILC_COLOR24 | ILC_MASK, ImageCount, ImageCount));
+        AddResourceBitmap(list.get(), IDB_LOCKS, Transparent);
+        return list;
+    }();
+    return images.get();
 }
 
 } // namespace
@@ -59,7 +58,6 @@ void LockButton::EnableWithDependents(bool enable) const
 void LockButton::PreSubclassWindow()
 {
     SetButtonStyle(BS_OWNERDRAW);
-    images_ = SharedImages();
 }
 
 void LockButton::DrawItem(const DRAWITEMSTRUCT& item) const
@@ -67,6 +65,6 @@ void LockButton::DrawItem(const DRAWITEMSTRUCT& item) const
     RECT frame = item.rcItem;
     const bool pushed = locked_ || (item.itemState & ODS_SELECTED);
     DrawFrameControl(item.hDC, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-    ImageList_Draw(images_.get(), locked_ ? ClosedImage : OpenImage, item.hDC, (Width(frame) - ImageSize) / 2,
+    ImageList_Draw(SharedImages(), locked_ ? ClosedImage : OpenImage, item.hDC, (Width(frame) - ImageSize) / 2,
                    (Height(frame) - ImageSize) / 2, ILD_TRANSPARENT);
 }

@@ -20,5 +20,4 @@ private:
 
     bool locked_ = false;
     ControlIds dependents_;
-    std::shared_ptr<ImageListHandle::element_type> images_;
 };
