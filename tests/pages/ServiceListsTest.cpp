@@ -13,6 +13,14 @@ using testing::HasSubstr;
 
 namespace {
 
+/// A policy, a profile and the task of that id, each with the type of its configurator.
+std::vector<std::pair<Stored, int>> Everywhere(const std::string& taskId)
+{
+    return {{DefaultPolicy(), QZPlugin::PolicyConfigurator},
+            {DefaultProfile(), QZPlugin::ProfileConfigurator},
+            {DefaultTask(taskId), QZPlugin::TaskConfigurator}};
+}
+
 /// Opens a one-line editor with a button, types and confirms.
 void Enter(Window button, int editId, const std::string& text)
 {
@@ -23,8 +31,8 @@ void Enter(Window button, int editId, const std::string& text)
 
 TEST(Exclusions, TakeOnlyAddressesThatAreNotListedYet)
 {
-    for (Stored content : {DefaultPolicy(), DefaultTask("ids")}) {
-        Session session(content.set(Addresses, {Address(0x0A000000, 8), Address(1)}));
+    for (auto [content, type] : Everywhere("ids")) {
+        Session session(content.set(Addresses, {Address(0x0A000000, 8), Address(1)}), type);
         const Window dialog = session.page(content.isTask() ? OnlyPage : AttackPage)[IDC_EXCLUSIONS].open();
         Enter(dialog[IDC_ADD], IDC_ADDRESS, "1.2.3.4/33");
         EXPECT_THAT(Front().dismiss(), HasSubstr("not a valid"));
@@ -93,11 +101,11 @@ TEST(UpdateSources, AreEditedBehindTheTwoBuiltInOnes)
         return Json{{"Version", 1},         {"type", 3},       {"diffsRelativePath", ""}, {"url", url},
                     {"isEnabled", enabled}, {"useProxy", true}};
     };
-    for (Stored content : {DefaultPolicy(), DefaultTask("updater")}) {
+    for (auto [content, type] : Everywhere("updater")) {
         content.set(Sources + "/0/foreign", 1)
             .set(Sources + "/2", source("a", false))
             .set(Sources + "/3", source("b", true));
-        Session session(content);
+        Session session(content, type);
         const Window sources = session.page(content.isTask() ? OnlyPage : UpdatePage)[IDC_SETTINGS].open().tab(0);
         const Window list = sources[IDC_SOURCE_LIST];
         list.select({1, 3});
