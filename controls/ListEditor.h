@@ -90,13 +90,13 @@ protected:
         this->EnableControls({IDC_DELETE}, editable && count >= 1);
     }
 
-    /// The positions of the selected rows' items, from the top.
-    std::vector<std::size_t> getSelectedRows() const { return list_.GetSelectedData(); }
+    /// Where the selected rows' items stand in the list of items, whatever order the rows are shown in.
+    std::vector<std::size_t> getSelectedItems() const { return list_.GetSelectedData(); }
 
     /// Nothing unless exactly one row is selected.
     std::optional<std::size_t> getSelectedItem() const
     {
-        return list_.GetSelectedCount() == 1 ? std::optional(getSelectedRows().front()) : std::nullopt;
+        return list_.GetSelectedCount() == 1 ? std::optional(getSelectedItems().front()) : std::nullopt;
     }
 
     void OnSize() override
@@ -117,7 +117,7 @@ private:
         items_.push_back(std::move(*item));
         if (options_.selectsAddedItem)
             return fillList(items_.size() - 1);
-        const std::vector<std::size_t> selected = getSelectedRows();
+        const std::vector<std::size_t> selected = getSelectedItems();
         fillList(selected.empty() ? std::nullopt : std::optional(selected.back()));
     }
 
@@ -135,7 +135,7 @@ private:
     void OnDelete()
     {
         std::vector<bool> selected(items_.size());
-        for (const std::size_t position : getSelectedRows())
+        for (const std::size_t position : getSelectedItems())
             selected[position] = true;
         std::vector<Item> kept;
         for (std::size_t position = 0; position < items_.size(); ++position) {

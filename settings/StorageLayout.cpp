@@ -75,7 +75,7 @@ void AddListFlag(QZPAR::Params& section, const wchar_t* flag)
         section.AddValue(EntryValueName, MakeValue<ParamsValue>(*factory, MakeParams().get()).get());
         section.AddValue(EntryMandatoryName, MakeValue<BoolValue>(*factory, true).get());
     }
-    // The value, then the flag: the console lists the names in the order in which they were added.
+    // The value, then the flag, as in every other entry of a section.
     const auto entry = MakeParams();
     entry->AddValue(EntryValueName, MakeValue<BoolValue>(*factory, true).get());
     entry->AddValue(EntryMandatoryName, MakeValue<BoolValue>(*factory, true).get());

@@ -53,11 +53,14 @@ void PageProtAreaSettings::OnInitDialog()
 
 ListRow PageProtAreaSettings::describe(const ScanObject& object)
 {
+    // Drives, folders and files show their path; every other area its name, or its number when it has none.
     std::wstring text = object.path;
-    if (const wchar_t* name = ObjectTypeName(object.ObjectType))
-        text = localize(name);
-    else if (text.empty() && !object.isFolderOrFile() && object.ObjectType != DriveObject)
-        text = std::to_wstring(object.ObjectType);
+    if (!object.isFolderOrFile() && object.ObjectType != DriveObject) {
+        if (const wchar_t* name = ObjectTypeName(object.ObjectType))
+            text = localize(name);
+        else if (text.empty())
+            text = std::to_wstring(object.ObjectType);
+    }
     return {{text}, ObjectTypeIcon(object.ObjectType)};
 }
 

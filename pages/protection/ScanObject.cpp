@@ -8,6 +8,7 @@ constexpr const wchar_t* PathKey = L"ScanObjects";
 
 constexpr std::pair<int, const wchar_t*> AreaNames[] = {
     {0, L"MyComputer"},
+    {3, L"File"},
     {MemoryObject, L"Memory"},
     {6, L"Mail"},
     {RemovableDrivesObject, L"$all_removable_drivers$"},

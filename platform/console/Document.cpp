@@ -12,8 +12,8 @@ namespace {
 
 void TraceNotice(const wchar_t* notice, const fs::path& file)
 {
-    constexpr int alwaysShown = 1;
-    QZSTD::Trace(alwaysShown, L"console", L"%ls: %ls", file.c_str(), notice);
+    constexpr int shownByDefault = 1;
+    QZSTD::Trace(shownByDefault, L"console", L"%ls: %ls", file.c_str(), notice);
 }
 
 InterfaceRef<MemoryStorage> MakeStorage(const PluginLibrary& plugin)
