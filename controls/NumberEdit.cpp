@@ -19,11 +19,20 @@ NumberEdit::NumberEdit(int editId, int spinId) : editId_(editId), spinId_(spinId
     });
 }
 
+std::optional<int> NumberEdit::read() const
+{
+    const std::wstring text = edit_.GetText();
+    if (text == storedText_)
+        return stored_;
+    const std::optional<int> number = ReadInt(text);
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
 void NumberEdit::OnTextChanged()
 {
-    if (const auto number = ReadInt(edit_.GetText())) {
-        number_ = std::max(*number, 0);
-        CSpinButtonCtrl(spin_.GetSafeHwnd()).SetPos(number_);
+    if (const std::optional<int> number = read()) {
+        number_ = *number;
+        CSpinButtonCtrl(spin_.GetSafeHwnd()).SetPos(std::max(number_, 0));
     }
 }
 
@@ -35,14 +44,16 @@ void NumberEdit::exchange(const CDataExchange& dx, int& number)
         number = number_;
     } else {
         CSpinButtonCtrl(spin_.GetSafeHwnd()).SetRange(0, INT_MAX);
-        edit_.SetText(std::to_wstring(number));
+        stored_ = number;
+        storedText_ = std::to_wstring(number);
+        edit_.SetText(storedText_);
         OnTextChanged();
     }
 }
 
 bool NumberEdit::isReadable() const
 {
-    return ReadInt(edit_.GetText()).has_value();
+    return read().has_value();
 }
 
 void NumberEdit::enable(bool enable) const

@@ -158,7 +158,7 @@ TEST(Sheet, ChangesNothingOnCancelAtAnyDepthOrWithoutAnEdit)
     EXPECT_EQ(Difference(task, scan.apply()), "");
 }
 
-TEST(Sheet, IsNotLeftWhileANumberIsUnreadable)
+TEST(Sheet, KeepsAStoredNumberAndIsNotLeftWhileATypedOneIsUnreadable)
 {
     struct Case {
         Stored content;
@@ -180,9 +180,21 @@ TEST(Sheet, IsNotLeftWhileANumberIsUnreadable)
     };
     for (Case test : cases) {
         SCOPED_TRACE(test.key);
+        {
+            const Stored negative = test.content.set(test.key, -1);
+            Session session(negative);
+            const Window general = session.page(test.page)[IDC_SETTINGS].open().tab(0);
+            EXPECT_EQ(general[test.edit].text(), "-1");
+            general.ok();
+            EXPECT_EQ(session.modifications(), 0);
+            const Stored applied = session.apply();
+            EXPECT_EQ(applied.get(test.key), -1);
+            const std::string level = test.key.substr(0, test.key.find('/')) + "/level";
+            EXPECT_EQ(applied.get(level), negative.get(level));
+        }
         Session session(test.content.set(test.key, 99999));
         const Window general = session.page(test.page)[IDC_SETTINGS].open().tab(0);
-        for (const char* text : {"", "2147483648", "12 s"}) {
+        for (const char* text : {"", "2147483648", "12 s", "-7"}) {
             general[test.edit].paste(text);
             general.ok();
             EXPECT_THAT(Front().dismiss(), HasSubstr(test.message));
@@ -217,6 +229,8 @@ TEST(StoredValues, AreRoundedToWhatTheControlsShow)
         {"oas/settings/EmulValue", 7, 3},
         {"oas/settings/EmulValue", 8, 10},
         {"oas/settings/EmulValue", -1, 1},
+        {"ods/settings/EmulValue", 4, 3},
+        {"ods/settings/EmulValue", 6, 5},
         {"oas/settings/ScanAction", 0, 4},
         {"oas/settings/TryDisinfect", false, true},
         {"oas/settings/ScanOfficeArchives", true, false},
@@ -230,9 +244,10 @@ TEST(StoredValues, AreRoundedToWhatTheControlsShow)
         {Scanner + "/detectTypeExcludeFilter", {9, 5, 1, 0}, {1, 2, 3, 5, 9, 0}},
     };
     for (const auto& [path, before, after] : cases) {
-        Session session(DefaultPolicy().set(path, before));
+        const auto content = [&] { return path.starts_with("ods/") ? DefaultTask("ods") : DefaultPolicy(); };
+        Session session(content().set(path, before));
         session.openAllPages();
-        EXPECT_EQ(Difference(DefaultPolicy().set(path, after), session.apply()), "") << path;
+        EXPECT_EQ(Difference(content().set(path, after), session.apply()), "") << path;
     }
 }
 
