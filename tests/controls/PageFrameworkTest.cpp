@@ -1,5 +1,6 @@
 // What all pages and sheets share: anchors, buttons, the page's life, and help.
 #include "controls/DialogControlAnchor.h"
+#include "controls/LockButton.h"
 #include "resources/dialogs/DiskEncryption.h"
 #include "resources/dialogs/FileProtection.h"
 #include "resources/dialogs/Proxy.h"
@@ -40,6 +41,30 @@ TEST(Anchor, PlacesAControlFromWhereItWasAdded)
         }
         EXPECT_EQ(EdgesOf(control), edges) << flags;
     }
+}
+
+TEST(Padlock, TakesItsDependentsAlongWhenDisabledAndEnabledAgain)
+{
+    const Handle<HWND, DestroyWindow> dialog(
+        CreateWindowW(L"Static", nullptr, WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr));
+    const auto button = [&](int id) {
+        return CreateWindowW(L"Button", nullptr, WS_CHILD, 0, 0, 20, 20, dialog.get(), HMENU(INT_PTR(id)), nullptr,
+                             nullptr);
+    };
+    const HWND padlock = button(1);
+    const HWND dependents[] = {button(2), button(3)};
+    const HWND other = button(4);
+    EnableWindow(dependents[1], FALSE);
+    LockButton lock({2, 3, 9}); // nothing has the last id
+    lock.SubclassWindow(padlock);
+    for (const bool enable : {false, true}) {
+        lock.EnableWithDependents(enable);
+        EXPECT_EQ(IsWindowEnabled(padlock), enable);
+        for (const HWND dependent : dependents)
+            EXPECT_EQ(IsWindowEnabled(dependent), enable);
+        EXPECT_TRUE(IsWindowEnabled(other));
+    }
+    EXPECT_FALSE(lock.IsLocked());
 }
 
 TEST(Buttons, ReportEachPressAndEachChangeByKey)

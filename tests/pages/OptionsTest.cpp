@@ -344,18 +344,23 @@ TEST(Padlocks, AreHiddenInATask)
     }
 }
 
-/// Controls that are enabled exactly while a check box or radio button is checked.
+/// Controls that are enabled exactly while a check box or radio button is checked, after a click on `clicked` (or on
+/// the button itself), in a policy or in the task named.
 struct Dependency {
     PageIndex page;
     int tab;
     int id;
     ControlIds dependents;
+    int clicked = 0;
+    const char* task = nullptr;
 };
 
 TEST(Options, EnableTheControlsThatDependOnThem)
 {
     const Dependency dependencies[] = {
         {FilePage, OnPage, IDC_FILE_AV_ENABLE, {IDC_LEVEL_SLIDER, IDC_SETTINGS, IDC_ASK, IDC_TREAT}},
+        {FilePage, OnPage, IDC_TREAT, {IDC_TRY_DELETE}, IDC_ASK},
+        {OnlyPage, OnPage, IDC_DO_NOT_ASK, {IDC_TREAT, IDC_TRY_DELETE}, IDC_ASK_AT_END, "ods"},
         {FilePage, 0, IDC_SCAN_ARCHIVES, {IDC_POSTPONE, IDC_UNPACK_LIMIT, IDC_UNPACK_SIZE, IDC_UNPACK_SPIN}},
         {FilePage, 2, IDC_USE_SCHEDULE, {IDC_SCHEDULE}},
         {FilePage, 2, IDC_ANALYZER_ENABLE, {IDC_ANALYZER_SLIDER}},
@@ -373,7 +378,7 @@ TEST(Options, EnableTheControlsThatDependOnThem)
         {ReportPage, OnPage, IDC_STORAGE_SPAN, {IDC_STORAGE_DAYS, IDC_STORAGE_DAYS_SPIN}},
     };
     for (const Dependency& dependency : dependencies) {
-        Session session;
+        Session session(dependency.task ? DefaultTask(dependency.task) : DefaultPolicy());
         const auto open = [&] {
             const Window page = session.page(dependency.page);
             return dependency.tab == OnPage ? page : page[IDC_SETTINGS].open().tab(dependency.tab);
@@ -384,7 +389,7 @@ TEST(Options, EnableTheControlsThatDependOnThem)
         };
         const Window window = open();
         check(window);
-        window[dependency.id].click();
+        window[dependency.clicked ? dependency.clicked : dependency.id].click();
         check(window);
         if (dependency.tab != OnPage)
             window.ok();
