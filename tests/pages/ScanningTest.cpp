@@ -333,7 +333,10 @@ TEST(Scope, IsStoredAndShownAgainWhereverItIsEdited)
         const auto open = [&] { return session.page(test.page)[test.opener].open().tab(test.tab); };
         Window scope = open();
         scope[IDC_SCOPE_LIST].tickRow(0);
-        AddObject(scope, "/added", true);
+        const Window object = scope[IDC_ADD].open();
+        object[IDC_OBJECT_PATH].type("/added");
+        object[IDC_SUBFOLDERS].click();
+        object.ok();
         const std::vector<std::string> rows = scope[IDC_SCOPE_LIST].rows();
         scope.ok();
         EXPECT_GT(session.modifications(), 0);
@@ -342,6 +345,7 @@ TEST(Scope, IsStoredAndShownAgainWhereverItIsEdited)
         Json objects = test.content.get(path);
         objects[0]["Enabled"] = false;
         objects.push_back(Folder("/added"));
+        objects.back()["Recursive"] = false;
         test.content.set(path, objects);
         if (test.component == "oas")
             test.content.set("oas/level", 1); // the scan task keeps its level
@@ -351,6 +355,9 @@ TEST(Scope, IsStoredAndShownAgainWhereverItIsEdited)
         scope = open();
         EXPECT_EQ(scope[IDC_SCOPE_LIST].rows(), rows);
         EXPECT_FALSE(scope[IDC_SCOPE_LIST].rowTicked(0));
+        scope[IDC_SCOPE_LIST].select({int(std::ranges::find(rows, "/added") - rows.begin())});
+        EXPECT_FALSE(scope[IDC_CHANGE].open()[IDC_SUBFOLDERS].checked());
+        Front().cancel();
         scope.cancel();
     }
 }

@@ -74,6 +74,47 @@ TEST(TrustedZone, ConfirmsOnlyACompleteRule)
     EXPECT_EQ(zone.confirm(), Json::array({With(Rule("$ok$", "$cancel$"), more)}));
 }
 
+TEST(TrustedZone, StoresAnObjectWithoutSubfoldersAndAThreatTypeWithoutAnObject)
+{
+    Zone zone(std::vector<Json>{});
+    Window editor = zone.page[IDC_ADD].open();
+    const Window object = editor[IDC_OBJECT_LINK].open();
+    object[IDC_OBJECT_PATH].type("/Users/Shared");
+    object[IDC_SUBFOLDERS].click();
+    object.ok();
+    editor.ok();
+
+    editor = zone.page[IDC_ADD].open();
+    editor[IDC_RULE_PARTS].tickItem(1);
+    editor[IDC_RULE_PARTS].tickItem(0);
+    const Window verdict = editor[IDC_VERDICT_LINK].open();
+    verdict[IDC_VERDICT_MASK].type("Tool.*");
+    verdict.ok();
+    EXPECT_FALSE(editor[IDC_OBJECT_LINK].shown());
+    editor.ok();
+
+    Json withoutSubfolders = Rule("/Users/Shared");
+    withoutSubfolders["object"]["recurse"] = false;
+    Json withoutObject = Rule("");
+    withoutObject.erase("object");
+    withoutObject["verdict_mask"] = "Tool.*";
+    EXPECT_EQ(zone.confirm(), Json::array({withoutSubfolders, withoutObject}));
+
+    zone.session.reopen();
+    const Window page = zone.session.page(ProtectionPage)[IDC_CONFIGURE].open().tab(0);
+    page[IDC_RULE_LIST].select({0});
+    editor = page[IDC_CHANGE].open();
+    EXPECT_FALSE(editor[IDC_OBJECT_LINK].open()[IDC_SUBFOLDERS].checked());
+    Front().cancel();
+    editor.cancel();
+    page[IDC_RULE_LIST].select({1});
+    editor = page[IDC_CHANGE].open();
+    EXPECT_FALSE(editor[IDC_OBJECT_LINK].shown());
+    EXPECT_EQ(editor[IDC_VERDICT_LINK].text(), "Tool.* "); // the mask, a blank and the path
+    editor.cancel();
+    page.cancel();
+}
+
 TEST(TrustedZone, LinksAreBlueUnderlinedAndBoldWhileUnset)
 {
     Zone zone(std::vector<Json>{});
