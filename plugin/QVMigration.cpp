@@ -40,7 +40,9 @@ ValueRef GetSourcePolicySection(PluginInterfaces& provider, const std::wstring& 
 /// The kinds that no setting of this product has are traced and left out.
 bool CanCopy(const Value& value)
 {
-    const bool known = value.GetType() <= Value::LONG_T || value.GetType() >= Value::PARAMS_T;
+    const Value::Types type = value.GetType();
+    const bool known =
+        (type >= Value::STRING_T && type <= Value::LONG_T) || type == Value::PARAMS_T || type == Value::ARRAY_T;
     if (!known)
         Trace(TraceWarning, L"Type %d doesn't implemented", value.GetType());
     return known;
