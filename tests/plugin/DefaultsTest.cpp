@@ -20,6 +20,18 @@ Stored Migrated(const Stored& source)
     return site.stored();
 }
 
+/// Through the provider of profiles, which fills nothing from the defaults unless the kind is a profile's.
+Stored FilledProfile(int kind, const std::optional<Stored>& source)
+{
+    Site site;
+    if (source)
+        site.offerTemplate(*source);
+    const auto provider = Plugin().query<QZPlugin::IDefaultsProvider2>();
+    provider->SetInterfaces(&site.services);
+    provider->FillPolicyDefaults(kind);
+    return site.stored();
+}
+
 /// A value of a kind that the console's values do not have.
 class OddValue final : public QZSTD::QZBaseImpl<QZPAR::Value> {
 public:
@@ -72,6 +84,37 @@ TEST(Defaults, OfAPolicyAndAProfileAreWhatThePagesSave)
         Session session(content, type);
         session.openAllPages();
         EXPECT_EQ(Difference(content, session.apply()), "");
+    }
+}
+
+TEST(Defaults, OfAProfileGiveWayOnlyToATemplateThatCanBeRead)
+{
+    // The template's values and padlocks over the defaults of a policy, whose padlocks are closed where the migration
+    // copies none.
+    Stored source = DefaultPolicy().set("ids/settings/BanTimeout", 7).lock("oas/enabled", false);
+    source.lock("Product/settings/BatterySafe").set("Product/settings/BatterySafe", false);
+    ASSERT_TRUE(source.locked(Ssl + "/decodeMode"));
+    const Stored withoutProduct = Stored(source).set("Product", nullptr);
+
+    const struct {
+        const char* what;
+        int kind;
+        std::optional<Stored> offered;
+        Stored filled;
+    } cases[] = {
+        {"a profile from a template", QZPlugin::ProfileSettings, source, source},
+        {"a profile from an empty template", QZPlugin::ProfileSettings, Stored(), DefaultProfile()},
+        {"a profile from a template without Product", QZPlugin::ProfileSettings, withoutProduct, DefaultProfile()},
+        {"a policy from a template", QZPlugin::PolicySettings, source, source},
+        {"a policy from an empty template", QZPlugin::PolicySettings, Stored(), DefaultPolicy()},
+        {"a policy without a template", QZPlugin::PolicySettings, std::nullopt, Stored()},
+    };
+    for (const auto& [what, kind, offered, filled] : cases) {
+        SCOPED_TRACE(what);
+        ClearTraces();
+        EXPECT_EQ(Difference(filled, FilledProfile(kind, offered)), "");
+        const bool readable = !offered || *offered == source;
+        EXPECT_EQ(Traces(3).empty(), readable);
     }
 }
 
