@@ -17,12 +17,12 @@ protected:
     }
 
     /// False when the console offers no template. A migration that fails is only traced, and keeps what it has copied.
-    bool copyTemplate() const
+    bool copyTemplate(MigrationTarget target = MigrationTarget::Policy) const
     {
         if (!GetTemplatePolicy(this->provider()))
             return false;
         try {
-            MigratePolicy(this->provider());
+            MigratePolicy(this->provider(), target);
         } catch (const Error& error) {
             Trace(TraceWarning, L"%ls", error.message);
         }

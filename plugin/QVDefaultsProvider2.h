@@ -22,9 +22,10 @@ public:
 
     void FillPolicyDefaults(int kind) override
     {
-        if (kind == QZPlugin::ProfileSettings)
+        const bool profile = kind == QZPlugin::ProfileSettings;
+        if (profile)
             writeDefaults(ParamsIOKind::GroupProfile);
-        copyTemplate();
+        copyTemplate(profile ? MigrationTarget::Profile : MigrationTarget::Policy);
     }
 
     void FillTaskDefaults(const wchar_t*, void*) override {}

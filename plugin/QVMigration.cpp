@@ -40,7 +40,9 @@ ValueRef GetSourcePolicySection(PluginInterfaces& provider, const std::wstring& 
 /// The kinds that no setting of this product has are traced and left out.
 bool CanCopy(const Value& value)
 {
-    const bool known = value.GetType() <= Value::LONG_T || value.GetType() >= Value::PARAMS_T;
+    const Value::Types type = value.GetType();
+    const bool known =
+        (type >= Value::STRING_T && type <= Value::LONG_T) || type == Value::PARAMS_T || type == Value::ARRAY_T;
     if (!known)
         Trace(TraceWarning, L"Type %d doesn't implemented", value.GetType());
     return known;
@@ -189,8 +191,15 @@ void SetSslDecodeMode(int mode, ParamsManager& manager)
     manager.saveParams(TcpInterceptorSection);
 }
 
-void CopyTemplate(PluginInterfaces& provider)
+void CopyTemplate(PluginInterfaces& provider, MigrationTarget target)
 {
+    // The padlocks of a profile's own defaults are open, so that it overrides nothing of its policy. Those of a policy
+    // replace them only when every section that is copied can be read.
+    if (target == MigrationTarget::Profile) {
+        for (const std::wstring& section : {TasksPolicySection, ProtectionSection, ProductSection})
+            GetSourcePolicySection(provider, section);
+    }
+
     ParamsManager manager(ParamsIOKind::GroupPolicy, L"Migration");
     manager.setInterfaces(&provider);
     manager.requestDefaults();
@@ -223,10 +232,10 @@ InterfaceRef<SettingsStorage> GetTemplatePolicy(PluginInterfaces& provider)
     return policy;
 }
 
-void MigratePolicy(PluginInterfaces& provider)
+void MigratePolicy(PluginInterfaces& provider, MigrationTarget target)
 {
     try {
-        CopyTemplate(provider);
+        CopyTemplate(provider, target);
     } catch (...) {
         throw Error(QZSTD::ConsumeFailure(std::current_exception()));
     }

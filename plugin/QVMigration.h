@@ -6,6 +6,10 @@
 /// Empty when the console offers no template; an Error when it does not know the interface.
 InterfaceRef<SettingsStorage> GetTemplatePolicy(PluginInterfaces& provider);
 
+/// What the migration fills in. A profile has had its own defaults written already.
+enum class MigrationTarget { Policy, Profile };
+
 /// Writes the defaults, then copies over them those of the template's values and padlocks that the defaults know.
-/// Every failure is an Error, and the sections saved before it stay saved.
-void MigratePolicy(PluginInterfaces& provider);
+/// Every failure is an Error, and the sections saved before it stay saved. A profile keeps its own defaults when the
+/// template cannot be read.
+void MigratePolicy(PluginInterfaces& provider, MigrationTarget target = MigrationTarget::Policy);

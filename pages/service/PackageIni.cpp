@@ -4,6 +4,9 @@
 
 #include <boost/property_tree/ini_parser.hpp>
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 constexpr const wchar_t* IniName = L"tvqmac.pxq";
@@ -30,30 +33,89 @@ InterfaceRef<PackageSettings> GetPackage(PluginInterfaces* provider)
     return package;
 }
 
+[[noreturn]] void RefuseText(const std::string& why)
+{
+    throw std::runtime_error("The package's settings are not an INI text: " + why);
+}
+
+std::string Trimmed(const std::string& text)
+{
+    constexpr const char* blanks = " \t\n\v\f\r";
+    const std::size_t start = text.find_first_not_of(blanks);
+    return start == text.npos ? "" : text.substr(start, text.find_last_not_of(blanks) + 1 - start);
+}
+
+PackageIni ParseIni(const std::string& text)
+{
+    IniTree read;
+    try {
+        std::istringstream stream(text);
+        read_ini(stream, read);
+    } catch (const boost::property_tree::ini_parser_error& error) {
+        RefuseText("line " + std::to_string(error.line()) + ": " + error.message());
+    }
+
+    // The reader drops the sections without keys. The text is valid, so every line that starts with a bracket names a
+    // section, and a name that comes twice came first without keys.
+    std::vector<std::string> sections;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = Trimmed(line);
+        if (line.starts_with('[')) {
+            std::string name = Trimmed(line.substr(1, line.find(']') - 1));
+            if (std::ranges::find(sections, name) == sections.end())
+                sections.push_back(std::move(name));
+        }
+    }
+
+    PackageIni ini;
+    for (const auto& [key, value] : read) {
+        if (std::ranges::find(sections, key) == sections.end()) {
+            ini.leadingKeys.insert(key);
+            ini.tree.push_back({key, value});
+        }
+    }
+    for (const std::string& name : sections) {
+        const auto found = read.find(name);
+        ini.tree.push_back({name, found == read.not_found() ? IniTree() : found->second});
+    }
+    return ini;
+}
+
 } // namespace
 
-IniTree ReadPackageIni(PluginInterfaces* provider)
+PackageIni ReadPackageIni(PluginInterfaces* provider)
 {
     const auto package = GetPackage(provider);
     InterfaceRef<QZSTD::MemoryChunk> chunk;
     package->Read(IniName, chunk.put());
-    IniTree ini;
     if (!chunk || chunk->GetDataSize() == 0)
-        return ini;
-    try {
-        std::istringstream text(std::string(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
-        read_ini(text, ini);
-        return ini;
-    } catch (const boost::property_tree::ini_parser_error& error) {
-        throw std::runtime_error("The package's settings are not an INI text: line " + std::to_string(error.line()) +
-                                 ": " + error.message());
-    }
+        return {};
+    return ParseIni(std::string(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
 }
 
-void WritePackageIni(PluginInterfaces* provider, const IniTree& ini)
+std::string FormatPackageIni(const PackageIni& ini)
 {
     std::ostringstream text;
-    write_ini(text, ini);
-    StringMemoryChunkAdapter chunk(text.str());
+    for (const auto& [key, value] : ini.tree) {
+        if (!ini.leadingKeys.contains(key))
+            continue;
+        if (!value.empty())
+            RefuseText("the key \"" + key + "\" before the first section cannot be a section too");
+        text << key << '=' << value.data() << '\n';
+    }
+    for (const auto& [name, keys] : ini.tree) {
+        if (ini.leadingKeys.contains(name))
+            continue;
+        text << '[' << name << "]\n";
+        for (const auto& [key, value] : keys)
+            text << key << '=' << value.data() << '\n';
+    }
+    return text.str();
+}
+
+void WritePackageIni(PluginInterfaces* provider, const PackageIni& ini)
+{
+    StringMemoryChunkAdapter chunk(FormatPackageIni(ini));
     GetPackage(provider)->Write(IniName, &chunk);
 }

@@ -4,8 +4,22 @@
 #include "common/Tree.h"
 #include "platform/sdk/ConsoleInterfaces.h"
 
+#include <set>
+
 using IniTree = boost::property_tree::ptree;
 
+/// The children of the tree are the keys before the first section, then the sections in their order, those without
+/// keys too.
+struct PackageIni {
+    IniTree tree;
+    /// The children that are keys before the first section; every other child is a section.
+    std::set<std::string> leadingKeys;
+};
+
 /// No value counts as an empty text. No package, or a text that is not INI, is an error.
-IniTree ReadPackageIni(PluginInterfaces* provider);
-void WritePackageIni(PluginInterfaces* provider, const IniTree& ini);
+PackageIni ReadPackageIni(PluginInterfaces* provider);
+
+/// A tree that no text holds, such as a key before the first section that has keys of its own, is refused as a text
+/// that is not INI.
+std::string FormatPackageIni(const PackageIni& ini);
+void WritePackageIni(PluginInterfaces* provider, const PackageIni& ini);

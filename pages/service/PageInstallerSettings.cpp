@@ -29,7 +29,11 @@ PageInstallerSettings::PageInstallerSettings(ParamsManagerPtr manager)
 
 void PageInstallerSettings::OnInitDialog()
 {
-    applyIni(ReadPackageIni(getParamsManager().interfaces()));
+    PackageIni ini = ReadPackageIni(getParamsManager().interfaces());
+    applyIni(ini.tree);
+    // A text that a save could not write back as it was read is refused before anything is written.
+    fillIni(ini.tree);
+    FormatPackageIni(ini);
     anchor({{AnchorTopWide, {IDC_STATIC}}, {AnchorTopRight, {IDC_INSTALL_AGREEMENT}}});
     for (const Option& option : Options)
         wire({option.id});
@@ -37,8 +41,8 @@ void PageInstallerSettings::OnInitDialog()
 
 void PageInstallerSettings::saveDataFromUI(ParamsManager& manager)
 {
-    IniTree ini = ReadPackageIni(manager.interfaces());
-    fillIni(ini);
+    PackageIni ini = ReadPackageIni(manager.interfaces());
+    fillIni(ini.tree);
     WritePackageIni(manager.interfaces(), ini);
 }
 

@@ -1,4 +1,4 @@
-// What an installation package installs. Keys of its INI text that the page does not know are kept.
+// What an installation package installs. Keys and sections of its INI text that the page does not know are kept.
 #pragma once
 
 #include "controls/SettingsPage.h"

@@ -49,6 +49,8 @@ void PageUpdateSettings::exchange(const SettingsExchange& settings) const
 
 void PageUpdateSettings::loadDataToUI(ParamsManager& manager)
 {
+    if (!isTask())
+        product_ = manager.loadParams(ProductSection);
     const ParamsPtr updater = manager.loadParams(section());
     const ParamsPtr settings = updater->getChild(L"settings");
     sources_ = UpdateSourcesData::load(settings->getChild(SourcesKey));
@@ -64,11 +66,10 @@ void PageUpdateSettings::loadDataToUI(ParamsManager& manager)
 
 void PageUpdateSettings::saveDataFromUI(ParamsManager& manager)
 {
-    if (!isTask()) {
+    if (product_) {
         // Reaches the storage with the next page that saves this section.
-        const ParamsPtr product = manager.loadParams(ProductSection);
-        product->setValue(L"settings.RescanQuarantine", false);
-        product->setMandatory(L"settings.RescanQuarantine", true);
+        product_->setValue(L"settings.RescanQuarantine", false);
+        product_->setMandatory(L"settings.RescanQuarantine", true);
     }
 
     const SettingsExchange settings = saving(manager.loadParams(section())).at(L"settings");

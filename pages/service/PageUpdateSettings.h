@@ -22,4 +22,6 @@ private:
 
     LockButton lock_;
     UpdateSourcesData sources_;
+    /// Outside a task, read at the load, so that a "Product" that cannot be read fails to open the page.
+    ParamsPtr product_;
 };

@@ -32,6 +32,10 @@ std::string ReadWholeFile(const std::filesystem::path& file)
 
 void ReplaceWholeFile(const std::filesystem::path& file, const std::string& content)
 {
+    // Windows refuses to move a file over a read-only one, but Wine does it, and the file would lose its protection.
+    if (const DWORD attributes = GetFileAttributesW(file.c_str());
+        attributes != INVALID_FILE_ATTRIBUTES && attributes & FILE_ATTRIBUTE_READONLY)
+        throw ConsoleError(file.wstring() + L": cannot be written, since it is read-only");
     const std::filesystem::path draft = file.wstring() + L'.' + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     if (WriteToDisk(draft, content) &&
         MoveFileExW(draft.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

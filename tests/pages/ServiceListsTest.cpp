@@ -106,7 +106,11 @@ TEST(UpdateSources, AreEditedBehindTheTwoBuiltInOnes)
             .set(Sources + "/2", source("a", false))
             .set(Sources + "/3", source("b", true));
         Session session(content, type);
+        ClearTraces();
         const Window sources = session.page(content.isTask() ? OnlyPage : UpdatePage)[IDC_SETTINGS].open().tab(0);
+        // Outside a task the page holds "Product" from its opening, since it writes a key of it at the save.
+        const auto readsProduct = testing::Contains(HasSubstr("for 'Product' section"));
+        EXPECT_EQ(testing::Value(Traces(4), readsProduct), !content.isTask());
         const Window list = sources[IDC_SOURCE_LIST];
         list.select({1, 3});
         EXPECT_FALSE(sources[IDC_DELETE].enabled());

@@ -103,19 +103,32 @@ TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
         fresh.reopen();
     }
 
-    Package package("[Other]\r\nname = é\r\n[Packages]\r\nGUI=false\r\nIDS=2\r\nwebav=0\r\nConnector=0\r\n");
+    Package package("first = 1\r\n[Empty]\r\n[Other]\r\nname = é\r\n[Packages]\r\nGUI=false\r\nIDS=2\r\nwebav=0\r\n"
+                    "Connector=0\r\n[Last]\r\n");
     package.page()[IDC_INSTALL_AGREEMENT].open().cancel();
     package.apply();
-    EXPECT_EQ(package.text(),
-              "[Other]\nname=é\n[Packages]\nGUI=0\nIDS=1\nwebav=0\nConnector=0\nVirusScan=1\nFileAV=1\nWebAV=1\n"
-              "[QFX]\nQfxCheck=0\n");
+    EXPECT_EQ(
+        package.text(),
+        "first=1\n[Empty]\n[Other]\nname=é\n[Packages]\nGUI=0\nIDS=1\nwebav=0\nConnector=0\nVirusScan=1\nFileAV=1\n"
+        "WebAV=1\n[Last]\n[QFX]\nQfxCheck=0\n");
 }
 
 TEST(Package, NeverOverwritesATextThatIsNotIni)
 {
-    Package package("[Packages]\nnonsense\n");
-    EXPECT_THAT(FailureOf([&] { package.page(); }), HasSubstr("not an INI text: line 2"));
-    package.text().clear();
+    const std::pair<const char*, const char*> refused[] = {
+        {"[Packages]\nnonsense\n", "not an INI text: line 2"},
+        // A key before the first section cannot take the page's keys.
+        {"QFX=on\n[Packages]\nGUI=0\n", "not an INI text: the key \"QFX\" before the first section"},
+        {"Packages=\n", "not an INI text: the key \"Packages\""},
+    };
+    for (const auto& [text, error] : refused) {
+        Package refusing(text);
+        EXPECT_THAT(FailureOf([&] { refusing.page(); }), HasSubstr(error));
+        refusing.apply();
+        EXPECT_EQ(refusing.text(), text);
+    }
+
+    Package package("");
     package.page();
     package.text() = "nonsense";
     EXPECT_THAT(FailureOf([&] { package.apply(); }), HasSubstr("not an INI text"));

@@ -122,20 +122,45 @@ TEST(ConsoleProgram, MakesAPolicyFromATemplate)
     EXPECT_EQ(Difference(current, ReadPolicy(L"new é.json")), "");
 }
 
+/// What the console writes before it replaces a file, in the current folder.
+std::vector<fs::path> Drafts()
+{
+    std::vector<fs::path> drafts;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        if (entry.path().extension() == ".tmp")
+            drafts.push_back(entry.path().filename());
+    return drafts;
+}
+
 TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
 {
-    const std::pair<std::string, const char*> cases[] = {
+    const struct {
+        std::string content;
+        const char* error;
+        DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    } cases[] = {
         {PolicyText(DefaultPolicy()).substr(0, 900), "error: bad.json: parse error at line"},
         {PolicyText(DefaultPolicy().set(Proxy + "/ProxyPort", 0)), "error: bad.json: The port of the proxy server"},
         {PolicyText(DefaultPolicy().set("ids/enabled", nullptr)), "\"Network Attack Blocker\" cannot be opened"},
+        // The update page would switch the updater on.
+        {PolicyText(DefaultPolicy().set("Updater/enabled", false)),
+         "error: bad.json: cannot be written, since it is read-only", FILE_ATTRIBUTE_READONLY},
     };
-    for (const auto& [content, error] : cases) {
+    for (const auto& [content, error, attributes] : cases) {
         const ChangedFile file("bad.json", content);
+        SetFileAttributesW(L"bad.json", attributes);
         const Outcome outcome = RunConsole(L"policy bad.json --apply");
+        SetFileAttributesW(L"bad.json", FILE_ATTRIBUTE_NORMAL);
         EXPECT_EQ(outcome.exitCode, 1u);
         EXPECT_THAT(outcome.errors, HasSubstr(error));
         EXPECT_EQ(ReadWholeFile("bad.json"), content);
+        EXPECT_THAT(Drafts(), testing::IsEmpty());
     }
+
+    const Outcome gone = RunConsole(L"policy gone\\new.json --apply");
+    EXPECT_EQ(gone.exitCode, 1u);
+    EXPECT_THAT(gone.errors, HasSubstr("error: gone\\new.json: cannot be written"));
+    EXPECT_FALSE(fs::exists("gone"));
 }
 
 TEST(ConsoleProgram, AppliesAPackageAndKeepsTheKeysOfOthers)

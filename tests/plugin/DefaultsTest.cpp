@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 using namespace rig;
 using testing::Contains;
 
@@ -16,6 +18,48 @@ Stored Migrated(const Stored& source)
     site.offerTemplate(source);
     site.fillPolicy();
     return site.stored();
+}
+
+/// Through the provider of profiles, which fills nothing from the defaults unless the kind is a profile's.
+Stored FilledProfile(int kind, const std::optional<Stored>& source)
+{
+    Site site;
+    if (source)
+        site.offerTemplate(*source);
+    const auto provider = Plugin().query<QZPlugin::IDefaultsProvider2>();
+    provider->SetInterfaces(&site.services);
+    provider->FillPolicyDefaults(kind);
+    return site.stored();
+}
+
+/// A value of a kind that the console's values do not have.
+class OddValue final : public QZSTD::QZBaseImpl<QZPAR::Value> {
+public:
+    explicit OddValue(int kind) : kind_(kind) {}
+
+    Types GetType() const override { return Types(kind_); }
+    void Clone(Value** copy) const override { *copy = new OddValue(kind_); }
+
+private:
+    int kind_;
+};
+
+/// Makes it the value of an entry of a template: "Protection/enabled" is the entry "enabled" of the section
+/// "Protection".
+void PutOddValue(WatchedStorage& source, const std::string& path, int kind)
+{
+    std::vector<std::wstring> names;
+    for (const auto& name : std::views::split(path, '/'))
+        names.push_back(Wide(std::string(name.begin(), name.end())));
+    InterfaceRef<QZPAR::Params> section;
+    source.Read(L"DADARA10", L"10.1.0.0", names.front().c_str(), section.put());
+    QZPAR::Params* entry = section.get();
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        QZPAR::Params* const entries = QZPAR::GetValue<QZPAR::ParamsValue>(*entry, L"QZPRSS_Val")->GetValue();
+        entry = QZPAR::GetValue<QZPAR::ParamsValue>(*entries, names[i].c_str())->GetValue();
+    }
+    entry->SetValue(L"QZPRSS_Val", InterfaceRef<QZPAR::Value>(new OddValue(kind)).get());
+    source.Write(L"DADARA10", L"10.1.0.0", names.front().c_str(), section.get());
 }
 
 void FillTaskDefaults(Site& site)
@@ -40,6 +84,37 @@ TEST(Defaults, OfAPolicyAndAProfileAreWhatThePagesSave)
         Session session(content, type);
         session.openAllPages();
         EXPECT_EQ(Difference(content, session.apply()), "");
+    }
+}
+
+TEST(Defaults, OfAProfileGiveWayOnlyToATemplateThatCanBeRead)
+{
+    // The template's values and padlocks over the defaults of a policy, whose padlocks are closed where the migration
+    // copies none.
+    Stored source = DefaultPolicy().set("ids/settings/BanTimeout", 7).lock("oas/enabled", false);
+    source.lock("Product/settings/BatterySafe").set("Product/settings/BatterySafe", false);
+    ASSERT_TRUE(source.locked(Ssl + "/decodeMode"));
+    const Stored withoutProduct = Stored(source).set("Product", nullptr);
+
+    const struct {
+        const char* what;
+        int kind;
+        std::optional<Stored> offered;
+        Stored filled;
+    } cases[] = {
+        {"a profile from a template", QZPlugin::ProfileSettings, source, source},
+        {"a profile from an empty template", QZPlugin::ProfileSettings, Stored(), DefaultProfile()},
+        {"a profile from a template without Product", QZPlugin::ProfileSettings, withoutProduct, DefaultProfile()},
+        {"a policy from a template", QZPlugin::PolicySettings, source, source},
+        {"a policy from an empty template", QZPlugin::PolicySettings, Stored(), DefaultPolicy()},
+        {"a policy without a template", QZPlugin::PolicySettings, std::nullopt, Stored()},
+    };
+    for (const auto& [what, kind, offered, filled] : cases) {
+        SCOPED_TRACE(what);
+        ClearTraces();
+        EXPECT_EQ(Difference(filled, FilledProfile(kind, offered)), "");
+        const bool readable = !offered || *offered == source;
+        EXPECT_EQ(Traces(3).empty(), readable);
     }
 }
 
@@ -126,8 +201,18 @@ TEST(Migration, LeavesOutWhatTheDefaultsDoNotKnow)
 {
     Stored source = DefaultPolicy().set("oas/settings/Obsolete", 1).set("oas/settings/SizeLimit", Typed(8, 1.5));
     source.set(Urls, {Typed(9, 1), {{"value", "a"}, {"enabled", true}, {"weight", Typed(5, 1)}}});
-    EXPECT_EQ(Difference(DefaultPolicy().set(Urls, Json::array({Url("a")})), Migrated(source)), "");
-    EXPECT_THAT(Traces(3), testing::IsSupersetOf({"Type 8 doesn't implemented", "Type 9 doesn't implemented"}));
+    source.set("Product/settings/BatterySafe", false);
+    Site site;
+    site.offerTemplate(source);
+    // Kinds that no value of this console has, from another console.
+    PutOddValue(*site.source, "QZPRSS_TASKS_POLICY/oas/settings/ScanAction", 0);
+    PutOddValue(*site.source, "Protection/enabled", 12);
+    site.fillPolicy();
+    const Stored expected =
+        DefaultPolicy().set(Urls, Json::array({Url("a")})).set("Product/settings/BatterySafe", false);
+    EXPECT_EQ(Difference(expected, site.stored()), "");
+    EXPECT_THAT(Traces(3), testing::IsSupersetOf({"Type 8 doesn't implemented", "Type 9 doesn't implemented",
+                                                  "Type 0 doesn't implemented", "Type 12 doesn't implemented"}));
 }
 
 TEST(Migration, FindsTheDecodeModeAndTheNotificationsInTheirEarlierPlaces)
