@@ -7,6 +7,18 @@ bool IsValueKey(const std::wstring& key)
     return key.find(L'<') == key.npos;
 }
 
+Tree* FindChild(Tree& node, const std::wstring& key)
+{
+    const auto found = node.find(key);
+    return found == node.not_found() ? nullptr : &found->second;
+}
+
+const Tree* FindChild(const Tree& node, const std::wstring& key)
+{
+    const auto found = node.find(key);
+    return found == node.not_found() ? nullptr : &found->second;
+}
+
 Tree& EnsureNode(Tree& root, std::wstring_view path)
 {
     // The tree's own put_child asserts on an empty key, and a stored name can be anything.

@@ -90,6 +90,12 @@ TEST(Params, LocksAnAncestorOnlyWhenAllItsValuesAreLocked)
     section->setValue(L"a.b.unflagged", 1);
     EXPECT_THROW(section->setMandatory(L"a.b.c", true), boost::property_tree::ptree_bad_path);
     EXPECT_TRUE(section->isMandatory(L"a.b.c"));
+
+    // A flag alone could not be stored.
+    EXPECT_THROW(section->setMandatory(L"a.absent", false), boost::property_tree::ptree_bad_path);
+    section->setMandatory(L"", true);
+    EXPECT_TRUE(section->isOwnMandatory());
+    EXPECT_EQ(section.values(), (Json{{"a", {{"b", {{"c", 1}, {"d", 2}, {"unflagged", 1}}}}}}));
     Tree bare;
     EXPECT_EQ(FailureOf([&] { Params(bare, true).isOwnMandatory(); }), "Error while getting mandatory from params");
 }
@@ -120,6 +126,16 @@ TEST(Params, ComparesAndAssignsScalarsThatBothDeclareAtAnyDepth)
     EXPECT_TRUE(own->isEqual(other.params));
     EXPECT_EQ(own.values(), (Json{{"box", {{"n", 2}}}, {"list", {1}}, {"real", Typed(8, 1)}, {"mine", "a"}}));
     EXPECT_THAT(Traces(1), ElementsAre("Possible the value is unused: theirs"));
+
+    // Names are stored keys. As a path, "" would be the node itself.
+    for (const std::string name : {""}) {
+        for (const auto& [mine, theirs] : {std::pair(Json(1), Json(2)), {Json{{"n", 1}}, Json{{"n", 2}}}}) {
+            const Section own({{name, mine}, {"z", 0}}), other({{name, theirs}, {"z", 0}});
+            EXPECT_FALSE(own->isEqual(other.params)) << name;
+            own->assignValues(other.params);
+            EXPECT_EQ(own.values(), (Json{{name, theirs}, {"z", 0}})) << name;
+        }
+    }
 }
 
 TEST(Conversion, WritesEveryKindBackAsItWas)
