@@ -128,6 +128,7 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         {PolicyText(DefaultPolicy()).substr(0, 900), "error: bad.json: parse error at line"},
         {PolicyText(DefaultPolicy().set(Proxy + "/ProxyPort", 0)), "error: bad.json: The port of the proxy server"},
         {PolicyText(DefaultPolicy().set("ids/enabled", nullptr)), "\"Network Attack Blocker\" cannot be opened"},
+        {PolicyText(DefaultPolicy().set("oas/settings/<xmlattr>", 7)), "The setting \"<xmlattr>\" in \"oas\""},
     };
     for (const auto& [content, error] : cases) {
         const ChangedFile file("bad.json", content);
@@ -136,6 +137,21 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         EXPECT_THAT(outcome.errors, HasSubstr(error));
         EXPECT_EQ(ReadWholeFile("bad.json"), content);
     }
+}
+
+TEST(ConsoleProgram, KeepsEachStoredNameAsItIs)
+{
+    // File protection compares these settings with the presets of its levels.
+    Stored policy = DefaultPolicy().set("oas/settings/.", 1).set("oas/settings/a.b", {{"c.d", 2}});
+    policy.set("oas/settings/<b", 3).set("oas/settings/b>", 4);
+    policy.json["QZPRSS_TASKS_POLICY"]["QZPRSS_Val"]["oas"]["QZPRSS_Val"]["settings"]["QZPRSS_Val"][""] = Wrap(5);
+    const std::string unindented = Json{{"10.2.0.0", policy.json}}.dump();
+    const ChangedFile file("names.json", unindented);
+    const Outcome outcome = RunConsole(L"policy names.json --apply");
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_THAT(outcome.errors, HasSubstr("Deinitializing"));
+    EXPECT_NE(ReadWholeFile("names.json"), unindented);
+    EXPECT_EQ(Difference(policy, ReadPolicy("names.json")), "");
 }
 
 TEST(ConsoleProgram, AppliesAPackageAndKeepsTheKeysOfOthers)

@@ -127,8 +127,8 @@ TEST(Params, ComparesAndAssignsScalarsThatBothDeclareAtAnyDepth)
     EXPECT_EQ(own.values(), (Json{{"box", {{"n", 2}}}, {"list", {1}}, {"real", Typed(8, 1)}, {"mine", "a"}}));
     EXPECT_THAT(Traces(1), ElementsAre("Possible the value is unused: theirs"));
 
-    // Names are stored keys. As a path, "" would be the node itself.
-    for (const std::string name : {""}) {
+    // Names are stored keys. As paths, "" would be the node itself and "a.b" two levels.
+    for (const std::string name : {"", ".", "a.b", "<b", "b>"}) {
         for (const auto& [mine, theirs] : {std::pair(Json(1), Json(2)), {Json{{"n", 1}}, Json{{"n", 2}}}}) {
             const Section own({{name, mine}, {"z", 0}}), other({{name, theirs}, {"z", 0}});
             EXPECT_FALSE(own->isEqual(other.params)) << name;
@@ -144,6 +144,29 @@ TEST(Conversion, WritesEveryKindBackAsItWas)
     Json entry = Wrap(EveryKind());
     entry["QZPRSS_Val"]["float"]["QZPRSS_Mnd"] = true;
     EXPECT_EQ(ToJson(ToTree(entry, PolicyMode)->get_child(L"x"), PolicyMode), entry);
+}
+
+TEST(Conversion, KeepsEachNameAsOneKey)
+{
+    const Json names = {{"", 1},
+                        {".", 2},
+                        {"a.b", {{"c..d", 3}}},
+                        {"<b", 4},
+                        {"b>", 5},
+                        {"<xmlattr>.type", 6},
+                        {"\xF0\x9D\x84\x9E", 7}};
+    EXPECT_EQ(ToJson(*ToTree(names, PlainMode), PlainMode), names);
+    EXPECT_EQ(ToJson(ToTree(Wrap(names), PolicyMode)->get_child(L"x"), PolicyMode), Wrap(names));
+
+    // Those that the tree keeps for its markup would be left out of the next save.
+    for (const char* markup : {"<xmlattr>", "<xmlcomment>", "<xmltext>"}) {
+        const Json content = {{"box", {{markup, 1}}}};
+        for (const auto& [container, mode] : {std::pair(content, PlainMode), {Wrap(content), PolicyMode}}) {
+            EXPECT_EQ(FailureOf([&] { ToTree(container, mode); }),
+                      "The setting \"" + std::string(markup) +
+                          "\" in \"x\" cannot be read: the plug-in keeps that name for itself");
+        }
+    }
 }
 
 TEST(Conversion, ReadsLockValuesAndNeverWritesThem)
