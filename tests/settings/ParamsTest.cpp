@@ -193,11 +193,10 @@ TEST(Conversion, LocalisesOnlyWithAScope)
 TEST(Conversion, RefusesBadInput)
 {
     const std::tuple<const wchar_t*, const wchar_t*, const char*> damage[] = {
-        {L"binary", L"ABC", "odd length"},
-        {L"array.<xmlattr>.len", L"2", "length of the array"},
-        {L"flag", L"perhaps", "\"flag\""},
-        {L"untyped", L"1", "No such node"},
-        {L"int.<xmlattr>.type", L"12", "unknown type"},
+        {L"binary", L"ABC", "\"binary\" has an odd length"},   {L"binary", L"G0", "\"binary\" is not hexadecimal"},
+        {L"array.<xmlattr>.len", L"2", "length of the array"}, {L"flag", L"perhaps", "\"flag\""},
+        {L"float", L"one", "\"float\" is not a real number"},  {L"untyped", L"1", "\"untyped\" has no type"},
+        {L"int.<xmlattr>.type", L"12", "unknown type"},        {L"int.<xmlattr>.type", L"three", "\"int\" has no type"},
     };
     for (const auto& [path, text, error] : damage) {
         const auto tree = ToTree(EveryKind(), PlainMode);
