@@ -5,6 +5,7 @@
 #include "platform/sdk/WstrArrayHolder.h"
 #include "settings/Error.h"
 
+#include <charconv>
 #include <span>
 
 using namespace QZPAR;
@@ -23,10 +24,16 @@ void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& 
 template <class Kind>
 void PutScalar(const Value& value, Tree& node)
 {
-    if constexpr (std::is_same_v<Kind, StringValue>)
-        node.data() = TextOf(static_cast<const Kind&>(value));
-    else
-        node.put_value(static_cast<const Kind&>(value).GetValue());
+    const Kind& scalar = static_cast<const Kind&>(value);
+    if constexpr (std::is_same_v<Kind, StringValue>) {
+        node.data() = TextOf(scalar);
+    } else if constexpr (std::is_floating_point_v<decltype(scalar.GetValue())>) {
+        // The shortest text that reads back as the same number. A stream would drop the sign of a NaN.
+        char digits[64];
+        node.data() = WidenBytes({digits, std::to_chars(digits, std::end(digits), scalar.GetValue()).ptr});
+    } else {
+        node.put_value(scalar.GetValue());
+    }
 }
 
 std::wstring ToHex(const BinaryValue& value)

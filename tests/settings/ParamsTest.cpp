@@ -146,6 +146,63 @@ TEST(Conversion, WritesEveryKindBackAsItWas)
     EXPECT_EQ(ToJson(ToTree(entry, PolicyMode)->get_child(L"x"), PolicyMode), entry);
 }
 
+template <class Kind>
+std::string BytesOf(const QZPAR::Value& value)
+{
+    const auto content = static_cast<const Kind&>(value).GetValue();
+    return std::string(reinterpret_cast<const char*>(&content), sizeof content);
+}
+
+/// The bytes of a scalar's content.
+std::string BitsOf(const QZPAR::Value& value)
+{
+    switch (value.GetType()) {
+    case ValueType::STRING_T: {
+        const std::wstring_view text = QZPAR::TextOf(static_cast<const QZPAR::StringValue&>(value));
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    }
+    case ValueType::INT_T:
+        return BytesOf<QZPAR::IntValue>(value);
+    case ValueType::FLOAT_T:
+        return BytesOf<QZPAR::FloatValue>(value);
+    case ValueType::DOUBLE_T:
+        return BytesOf<QZPAR::DoubleValue>(value);
+    default:
+        throw std::logic_error("A kind that this test does not read");
+    }
+}
+
+TEST(Conversion, KeepsEveryBitOfAValue)
+{
+    using namespace QZPAR;
+    const auto factory = MakeFactory();
+    const InterfaceRef<Value> values[] = {
+        MakeValue<IntValue>(*factory, INT32_MIN),
+        MakeValue<IntValue>(*factory, INT32_MAX),
+        MakeValue<FloatValue>(*factory, std::numeric_limits<float>::denorm_min()),
+        MakeValue<FloatValue>(*factory, -0.0f),
+        MakeValue<FloatValue>(*factory, std::numeric_limits<float>::quiet_NaN()),
+        MakeValue<DoubleValue>(*factory, -0.0),
+        MakeValue<DoubleValue>(*factory, std::numeric_limits<double>::denorm_min()),
+        MakeValue<DoubleValue>(*factory, -std::numeric_limits<double>::quiet_NaN()),
+        MakeValue<StringValue>(*factory, L"\U0001D11E"),
+    };
+    for (const InterfaceRef<Value>& value : values) {
+        const auto plain = ParamsToTree(value.get(), {}, PlainMode);
+        const auto entry = MakeValue<ParamsValue>(*factory, MakeEntry(false, *value, *factory).get());
+        const auto wrapped = ParamsToTree(entry.get(), L"v", PolicyMode);
+        const InterfaceRef<Value> back[] = {
+            TreeToValue(*plain, PlainMode),
+            GetValue(ContainerOf(*TreeToValue(wrapped->get_child(L"v"), PolicyMode)), EntryValueName),
+        };
+        for (const InterfaceRef<Value>& copy : back) {
+            SCOPED_TRACE(Narrow(plain->data()));
+            EXPECT_EQ(copy->GetType(), value->GetType());
+            EXPECT_EQ(BitsOf(*copy), BitsOf(*value));
+        }
+    }
+}
+
 TEST(Conversion, KeepsEachNameAsOneKey)
 {
     const Json names = {{"", 1},
