@@ -2,12 +2,18 @@
 #pragma once
 
 #include "common/TextConversion.h"
+#include "platform/sdk/Texts.h"
 
 #include <stdexcept>
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::wstring& text) : std::runtime_error(WideToUtf8(text)), message(text) {}
+    /// The narrow text replaces what is no UTF-16, such as half of a surrogate pair from an SDK's message: an error
+    /// that fails to be made would escape in place of the one that is reported.
+    explicit Error(const std::wstring& text)
+        : std::runtime_error(QZSTD::EncodeUtf8(text, 0).value_or(std::string())), message(text)
+    {
+    }
 
     std::wstring message;
 };

@@ -3,6 +3,8 @@
 #include "common/TextConversion.h"
 #include "common/Trace.h"
 
+#include <vector>
+
 namespace {
 
 constexpr const wchar_t* SetMandatoryFailed = L"Error while setting mandatory into params: %ls";
@@ -43,10 +45,19 @@ auto TracingTreeErrors(const wchar_t* format, Work work)
     }
 }
 
-std::optional<int> FindChildType(const Tree& node, const std::wstring& key)
+/// The nodes from `root` down to the one at the path, each looked up among the children of the one before. Nothing is
+/// created: a flag without its value could not be stored. The empty path names `root` itself.
+std::vector<Tree*> NodesAlong(Tree& root, std::wstring_view path)
 {
-    const auto child = node.get_child_optional(key);
-    return child ? FindType(*child) : std::nullopt;
+    std::vector<Tree*> nodes{&root};
+    for (std::size_t start = 0; !path.empty() && start <= path.size();) {
+        const std::size_t end = std::min(path.find(L'.', start), path.size());
+        nodes.push_back(FindChild(*nodes.back(), std::wstring(path.substr(start, end - start))));
+        if (!nodes.back())
+            throw boost::property_tree::ptree_bad_path("No such node", Tree::path_type(std::wstring(path)));
+        start = end + 1;
+    }
+    return nodes;
 }
 
 /// What is created below a value that is no container would never be stored.
@@ -127,12 +138,12 @@ bool Params::isOwnMandatory() const
 void Params::setMandatory(const std::wstring& path, bool mandatory)
 {
     TracingTreeErrors(SetMandatoryFailed, [&] {
-        EnsureNode(*node_, path).put(MandatoryAttribute, mandatory);
-        for (std::wstring_view below = path; below.find(L'.') != below.npos;) {
-            below = below.substr(0, below.rfind(L'.'));
-            Tree& ancestor = EnsureNode(*node_, below);
-            if (!mandatory || AreValuesMandatory(ancestor))
-                ancestor.put(MandatoryAttribute, mandatory);
+        const std::vector<Tree*> nodes = NodesAlong(*node_, path);
+        nodes.back()->put(MandatoryAttribute, mandatory);
+        // The value's ancestors below this node, nearest first.
+        for (std::size_t i = nodes.size() - 1; i-- > 1;) {
+            if (!mandatory || AreValuesMandatory(*nodes[i]))
+                nodes[i]->put(MandatoryAttribute, mandatory);
         }
     });
 }
@@ -218,36 +229,35 @@ int Params::arrayLength() const
 
 bool Params::isEqual(const ParamsPtr& other) const
 {
-    return std::all_of(other->node_->begin(), other->node_->end(), [&](const Tree::value_type& child) {
-        const std::wstring& key = child.first;
-        const auto type = IsValueKey(key) ? FindChildType(*node_, key) : std::nullopt;
-        if (!type || type != FindChildType(*other->node_, key))
+    // The keys are stored names, so they are looked up among the children. As a path, the empty name would be this
+    // node itself, and a name with a dot would be two levels.
+    return std::all_of(other->node_->begin(), other->node_->end(), [&](Tree::value_type& child) {
+        auto& [key, theirs] = child;
+        Tree* mine = IsValueKey(key) ? FindChild(*node_, key) : nullptr;
+        const auto type = mine ? FindType(*mine) : std::nullopt;
+        if (!type || type != FindType(theirs))
             return true;
         if (type == ValueType::PARAMS_T)
-            return getChild(key)->isEqual(other->getChild(key));
+            return Params(*mine).isEqual(std::make_shared<Params>(theirs));
         bool equal = true;
-        VisitScalarType(*type, [&]<class T>(const T&) {
-            equal = ReadNode<T>(node_->get_child(key), key) == ReadNode<T>(other->node_->get_child(key), key);
-        });
+        VisitScalarType(*type, [&]<class T>(const T&) { equal = ReadNode<T>(*mine, key) == ReadNode<T>(theirs, key); });
         return equal;
     });
 }
 
 void Params::assignValues(const ParamsPtr& other)
 {
-    for (const Tree::value_type& child : *other->node_) {
-        const std::wstring& key = child.first;
+    for (auto& [key, theirs] : *other->node_) {
         if (!IsValueKey(key))
             continue;
-        const auto type = FindChildType(*node_, key);
+        Tree* mine = FindChild(*node_, key);
+        const auto type = mine ? FindType(*mine) : std::nullopt;
         if (!type) {
             Trace(TraceError, L"Possible the value is unused: %ls", key);
         } else if (type == ValueType::PARAMS_T) {
-            getChild(key)->assignValues(other->getChild(key));
+            Params(*mine).assignValues(std::make_shared<Params>(theirs));
         } else {
-            VisitScalarType(*type, [&]<class T>(const T&) {
-                node_->get_child(key).put_value(ReadNode<T>(other->node_->get_child(key), key));
-            });
+            VisitScalarType(*type, [&]<class T>(const T&) { mine->put_value(ReadNode<T>(theirs, key)); });
         }
     }
 }

@@ -14,7 +14,10 @@ ParamsSection ParamsSection::take(const std::wstring& name, Kind kind, Tree& sou
 
 Tree& ParamsSection::node() const
 {
-    return tree->get_child(name);
+    // The name is a key, which may hold a dot.
+    if (Tree* node = FindChild(*tree, name))
+        return *node;
+    throw boost::property_tree::ptree_bad_path("No such node", Tree::path_type(name));
 }
 
 const ParamsSection* FindSection(const std::vector<ParamsSection>& sections, const std::wstring& name,

@@ -3,7 +3,9 @@
 
 #include "common/TextConversion.h"
 #include "platform/sdk/WstrArrayHolder.h"
+#include "settings/Error.h"
 
+#include <charconv>
 #include <span>
 
 using namespace QZPAR;
@@ -16,15 +18,22 @@ constexpr std::size_t EntryNameCount = 2;
 constexpr std::size_t LockedEntryNameCount = 7;
 constexpr const wchar_t* LockName = L"QZPRSS_ValLck";
 
-void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& node);
+/// `section` is the name given for the whole tree, which errors name.
+void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& node, const std::wstring& section);
 
 template <class Kind>
 void PutScalar(const Value& value, Tree& node)
 {
-    if constexpr (std::is_same_v<Kind, StringValue>)
-        node.data() = TextOf(static_cast<const Kind&>(value));
-    else
-        node.put_value(static_cast<const Kind&>(value).GetValue());
+    const Kind& scalar = static_cast<const Kind&>(value);
+    if constexpr (std::is_same_v<Kind, StringValue>) {
+        node.data() = TextOf(scalar);
+    } else if constexpr (std::is_floating_point_v<decltype(scalar.GetValue())>) {
+        // The shortest text that reads back as the same number. A stream would drop the sign of a NaN.
+        char digits[64];
+        node.data() = WidenBytes({digits, std::to_chars(digits, std::end(digits), scalar.GetValue()).ptr});
+    } else {
+        node.put_value(scalar.GetValue());
+    }
 }
 
 std::wstring ToHex(const BinaryValue& value)
@@ -36,12 +45,18 @@ std::wstring ToHex(const BinaryValue& value)
     return text;
 }
 
-/// An empty node at the path, in place of any that was there. Trees are filled where they lie: they are dear to copy.
-Tree& PutNode(Tree& parent, const std::wstring& path)
+/// An empty child under the key, in place of any that was there. Trees are filled where they lie: copies are dear.
+Tree& PutNode(Tree& parent, const std::wstring& key, const std::wstring& section)
 {
-    Tree& node = EnsureNode(parent, path);
-    node.clear();
-    return node;
+    // The name would be taken for the markup beside the settings, and left out when they are stored.
+    if (!IsValueKey(key))
+        throw Error(L"The setting \"" + key + L"\" in \"" + section +
+                    L"\" cannot be read: the plug-in keeps that name for itself");
+    Tree* node = FindChild(parent, key);
+    if (!node)
+        node = &AppendNode(parent, key);
+    node->clear();
+    return *node;
 }
 
 template <class Kind>
@@ -62,7 +77,8 @@ bool IsEntry(const WstrArrayHolder& names)
            std::wstring_view(names[0]) == EntryMandatoryName && std::wstring_view(names[1]) == EntryValueName;
 }
 
-void EntryToTree(const QZPAR::Params& entry, const WstrArrayHolder& names, const std::wstring& name, Tree& node)
+void EntryToTree(const QZPAR::Params& entry, const WstrArrayHolder& names, const std::wstring& name, Tree& node,
+                 const std::wstring& section)
 {
     CopyAttribute<BoolValue>(entry, EntryMandatoryName, L"mandatory", node);
     const auto value = GetValue(entry, EntryValueName);
@@ -74,20 +90,21 @@ void EntryToTree(const QZPAR::Params& entry, const WstrArrayHolder& names, const
         CopyLockAttribute<IntValue>(entry, L"QZPRSS_ValLckPolId", node);
         CopyLockAttribute<StringValue>(entry, L"QZPRSS_ValLckPolicy", node);
     }
-    ValueToTree(*value, name, Mode::Policy, node);
+    ValueToTree(*value, name, Mode::Policy, node, section);
 }
 
-void ContainerToTree(const QZPAR::Params& container, const std::wstring& name, Mode mode, Tree& node)
+void ContainerToTree(const QZPAR::Params& container, const std::wstring& name, Mode mode, Tree& node,
+                     const std::wstring& section)
 {
     const WstrArrayHolder names(container);
     if (mode != Mode::InsideArray && IsEntry(names))
-        return EntryToTree(container, names, name, PutNode(node, name));
+        return EntryToTree(container, names, name, PutNode(node, name, section), section);
     for (const wchar_t* childName : names)
         ValueToTree(*GetValue(container, childName), childName, mode,
-                    mode == Mode::Policy ? node : PutNode(node, childName));
+                    mode == Mode::Policy ? node : PutNode(node, childName, section), section);
 }
 
-void ArrayToTree(const ArrayValue& array, Tree& node)
+void ArrayToTree(const ArrayValue& array, Tree& node, const std::wstring& section)
 {
     const std::size_t size = array.GetSize();
     node.put<int>(LengthAttribute, size);
@@ -96,13 +113,13 @@ void ArrayToTree(const ArrayValue& array, Tree& node)
         array.GetAt(i, element.put());
         if (!element)
             throw std::runtime_error("An array lacks one of its elements");
-        Tree& child = PutNode(node, UIntToWString(i));
+        Tree& child = PutNode(node, UIntToWString(i), section);
         child.put<int>(TypeAttribute, element->GetType());
-        ValueToTree(*element, {}, Mode::InsideArray, child);
+        ValueToTree(*element, {}, Mode::InsideArray, child, section);
     }
 }
 
-void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& node)
+void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& node, const std::wstring& section)
 {
     switch (value.GetType()) {
     case Value::STRING_T:
@@ -133,10 +150,10 @@ void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& 
         PutScalar<DoubleValue>(value, node);
         break;
     case Value::PARAMS_T:
-        ContainerToTree(ContainerOf(value), name, mode, node);
+        ContainerToTree(ContainerOf(value), name, mode, node, section);
         break;
     case Value::ARRAY_T:
-        ArrayToTree(static_cast<const ArrayValue&>(value), node);
+        ArrayToTree(static_cast<const ArrayValue&>(value), node, section);
         break;
     }
     if (mode != Mode::Policy)
@@ -149,6 +166,6 @@ std::shared_ptr<Tree> ParamsToTree(const Value* value, const std::wstring& name,
 {
     auto tree = std::make_shared<Tree>();
     if (value)
-        ValueToTree(*value, name, policyMode ? Mode::Policy : Mode::Plain, *tree);
+        ValueToTree(*value, name, policyMode ? Mode::Policy : Mode::Plain, *tree, name);
     return tree;
 }

@@ -2,9 +2,25 @@
 
 #include "platform/sdk/Texts.h"
 
+#include <boost/property_tree/detail/xml_parser_utils.hpp>
+
 bool IsValueKey(const std::wstring& key)
 {
-    return key.find(L'<') == key.npos;
+    namespace xml = boost::property_tree::xml_parser;
+    return key != xml::xmlattr<std::wstring>() && key != xml::xmlcomment<std::wstring>() &&
+           key != xml::xmltext<std::wstring>();
+}
+
+Tree* FindChild(Tree& node, const std::wstring& key)
+{
+    const auto found = node.find(key);
+    return found == node.not_found() ? nullptr : &found->second;
+}
+
+const Tree* FindChild(const Tree& node, const std::wstring& key)
+{
+    const auto found = node.find(key);
+    return found == node.not_found() ? nullptr : &found->second;
 }
 
 Tree& EnsureNode(Tree& root, std::wstring_view path)

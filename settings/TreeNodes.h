@@ -15,8 +15,14 @@ inline const std::wstring TypeAttribute = L"<xmlattr>.type";
 inline const std::wstring MandatoryAttribute = L"<xmlattr>.mandatory";
 inline const std::wstring LengthAttribute = L"<xmlattr>.len";
 
-/// Whether a child with this key is a setting, and not markup.
+/// Whether a child with this key is a setting, and not the markup that the tree keeps beside settings: "<xmlattr>",
+/// or the comments and texts of a file read as XML. Any other key can be a stored name, whatever it holds.
 bool IsValueKey(const std::wstring& key);
+
+/// The first child with this key; null when there is none. A stored name is a key, never a path: it may hold a dot,
+/// or be empty.
+Tree* FindChild(Tree& node, const std::wstring& key);
+const Tree* FindChild(const Tree& node, const std::wstring& key);
 
 /// The node at a dotted path, created with whatever is missing on the way.
 Tree& EnsureNode(Tree& root, std::wstring_view path);

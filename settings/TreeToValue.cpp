@@ -15,15 +15,21 @@ std::string NarrowBytes(const std::wstring& text)
     return {text.begin(), text.end()};
 }
 
+/// What an error names: the value's name, or nothing for a tree's root. The value itself may be a secret.
+std::wstring Subject(const std::wstring& name, const std::wstring& kind = L"value")
+{
+    return name.empty() ? L"A " + kind : L"The " + kind + L" \"" + name + L'"';
+}
+
 /// Streams read neither infinities nor the smallest numbers back, so they would not survive a save.
 template <class T>
-T ReadReal(const Tree& node)
+T ReadReal(const Tree& node, const std::wstring& name)
 {
     const std::string text = NarrowBytes(node.data());
     const char* const end = text.data() + text.size();
     T number{};
     if (std::from_chars(text.data(), end, number) != std::from_chars_result{end, std::errc()})
-        throw boost::property_tree::ptree_bad_data("Conversion of a value to a real number failed", 0);
+        throw Error(Subject(name) + L" is not a real number");
     return number;
 }
 
@@ -40,7 +46,10 @@ public:
 private:
     InterfaceRef<Value> makeValue(const Tree& node, const std::wstring& name, bool policyMode)
     {
-        switch (node.get<int>(TypeAttribute)) {
+        const auto type = FindType(node);
+        if (!type)
+            throw Error(Subject(name) + L" has no type");
+        switch (*type) {
         case Value::STRING_T:
             return make<StringValue>(localized(node.data()).c_str());
         case Value::BOOL_T:
@@ -54,11 +63,11 @@ private:
         case Value::DATE_T:
             return make<DateValue>(NarrowBytes(node.data()).c_str());
         case Value::BINARY_T:
-            return makeBinary(node.data());
+            return makeBinary(node.data(), name);
         case Value::FLOAT_T:
-            return make<FloatValue>(ReadReal<float>(node));
+            return make<FloatValue>(ReadReal<float>(node, name));
         case Value::DOUBLE_T:
-            return make<DoubleValue>(ReadReal<double>(node));
+            return make<DoubleValue>(ReadReal<double>(node, name));
         case Value::PARAMS_T: {
             const auto container = MakeParams();
             AddChildValues(node, *container, policyMode);
@@ -67,7 +76,7 @@ private:
         case Value::ARRAY_T:
             return AddArrayItems(node, name);
         default:
-            throw Error(L"The value \"" + name + L"\" has an unknown type");
+            throw Error(Subject(name) + L" has an unknown type");
         }
     }
 
@@ -83,13 +92,18 @@ private:
                                                           : localizer_.Localize(scope_, StripLocalizationKey(text));
     }
 
-    InterfaceRef<Value> makeBinary(const std::wstring& hex)
+    InterfaceRef<Value> makeBinary(const std::wstring& hex, const std::wstring& name)
     {
         if (hex.size() % 2 != 0)
-            throw std::invalid_argument("A binary text has an odd length");
+            throw Error(Subject(name, L"binary value") + L" has an odd length");
         std::vector<unsigned char> bytes;
-        for (std::size_t i = 0; i < hex.size(); i += 2)
-            bytes.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
+        for (std::size_t i = 0; i < hex.size(); i += 2) {
+            try {
+                bytes.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
+            } catch (const std::invalid_argument&) {
+                throw Error(Subject(name, L"binary value") + L" is not hexadecimal");
+            }
+        }
         InterfaceRef<BinaryValue> value;
         if (bytes.empty())
             factory_->Create(value.put());
@@ -110,8 +124,9 @@ private:
     {
         // An array with gaps could not be read back.
         const auto count = std::count_if(node.begin(), node.end(), [](auto& child) { return IsValueKey(child.first); });
-        if (count != node.get<int>(LengthAttribute))
-            throw Error(L"The length of the array \"" + name + L"\" is not the number of its elements");
+        if (const auto length = node.get_optional<int>(LengthAttribute); !length || count != *length)
+            throw Error(L"The length of " + (name.empty() ? L"an array" : L"the array \"" + name + L'"') +
+                        L" is not the number of its elements");
         auto array = MakeArray(*factory_, count);
         std::size_t index = 0;
         for (const auto& [key, child] : node) {

@@ -4,6 +4,8 @@
 #include "platform/sdk/WstrArrayHolder.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <span>
 
 using namespace QZPAR;
@@ -39,9 +41,11 @@ T IntegerFromJson(const Json& json, const std::string& place)
 template <class T>
 T RealFromJson(const Json& json, const std::string& place)
 {
-    if (!json.is_number() || !std::isfinite(json.get<T>()))
+    // Checked before it is narrowed: a float from a double out of its range would be undefined.
+    const double number = json.is_number() ? json.get<double>() : std::numeric_limits<double>::quiet_NaN();
+    if (!(std::abs(number) <= std::numeric_limits<T>::max()))
         FailAt(place, "a number that fits its type is expected");
-    return json.get<T>();
+    return static_cast<T>(number);
 }
 
 InterfaceRef<Value> BinaryFromJson(const Json& json, const std::string& place)

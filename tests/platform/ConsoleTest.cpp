@@ -145,6 +145,7 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         // The update page would switch the updater on.
         {PolicyText(DefaultPolicy().set("Updater/enabled", false)),
          "error: bad.json: cannot be written, since it is read-only", FILE_ATTRIBUTE_READONLY},
+        {PolicyText(DefaultPolicy().set("oas/settings/<xmlattr>", 7)), "The setting \"<xmlattr>\" in \"oas\""},
     };
     for (const auto& [content, error, attributes] : cases) {
         const ChangedFile file("bad.json", content);
@@ -161,6 +162,21 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
     EXPECT_EQ(gone.exitCode, 1u);
     EXPECT_THAT(gone.errors, HasSubstr("error: gone\\new.json: cannot be written"));
     EXPECT_FALSE(fs::exists("gone"));
+}
+
+TEST(ConsoleProgram, KeepsEachStoredNameAsItIs)
+{
+    // File protection compares these settings with the presets of its levels.
+    Stored policy = DefaultPolicy().set("oas/settings/.", 1).set("oas/settings/a.b", {{"c.d", 2}});
+    policy.set("oas/settings/<b", 3).set("oas/settings/b>", 4);
+    policy.json["QZPRSS_TASKS_POLICY"]["QZPRSS_Val"]["oas"]["QZPRSS_Val"]["settings"]["QZPRSS_Val"][""] = Wrap(5);
+    const std::string unindented = Json{{"10.2.0.0", policy.json}}.dump();
+    const ChangedFile file("names.json", unindented);
+    const Outcome outcome = RunConsole(L"policy names.json --apply");
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_THAT(outcome.errors, HasSubstr("Deinitializing"));
+    EXPECT_NE(ReadWholeFile("names.json"), unindented);
+    EXPECT_EQ(Difference(policy, ReadPolicy("names.json")), "");
 }
 
 TEST(ConsoleProgram, AppliesAPackageAndKeepsTheKeysOfOthers)

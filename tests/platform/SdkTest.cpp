@@ -75,6 +75,7 @@ TEST(ConsoleJson, NamesThePlaceOfAnErrorButNoValue)
         {R"({"a": {"$type": 4}})", "at /a"},
         {R"({"a": {"$type": 7, "$value": "ABC"}})", "at /a"},
         {R"({"a": {"$type": 8, "$value": 1e60}})", "at /a"},
+        {R"({"a": {"$type": 8, "$value": -3.4028235e38}})", "at /a"}, // past the largest float, but rounds to it
         {"{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}", "too deeply"},
     };
     for (const auto& bad : cases) {

@@ -62,6 +62,16 @@ void PutOddValue(WatchedStorage& source, const std::string& path, int kind)
     source.Write(L"DADARA10", L"10.1.0.0", names.front().c_str(), section.get());
 }
 
+/// A template's storage whose error has a message with half of a surrogate pair.
+struct GarblingStorage final : console::MemoryStorage {
+    GarblingStorage() : MemoryStorage(L"DADARA10") {}
+
+    void GetVersions(const wchar_t*, const wchar_t*, QZSTD::QVWSTRARR&) override
+    {
+        QZERR_throwError(L"test", QZERR::Unavailable, __FILE__, __LINE__, L"half \xD800 of a pair");
+    }
+};
+
 void FillTaskDefaults(Site& site)
 {
     const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
@@ -253,6 +263,12 @@ TEST(Migration, StopsAtAFaultWhichIsOnlyTraced)
         EXPECT_THAT(Traces(3), Contains(error));
     }
     EXPECT_EQ(Difference(DefaultPolicy(), Migrated(Stored())), "");
+
+    Site garbled;
+    const InterfaceRef garbling(new GarblingStorage);
+    garbled.services.offer(TVX_INTERFACE_TEMPLATE_POLICY_SETTINGS, garbling.get());
+    EXPECT_EQ(FailureOf([&] { garbled.fillPolicy(); }), "");
+    EXPECT_THAT(Traces(3), Contains("half \xEF\xBF\xBD of a pair"));
 
     Site site;
     site.services = {};

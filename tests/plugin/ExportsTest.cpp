@@ -88,7 +88,7 @@ TEST(Accessor, GivesLocalisedEventsOrTracesWhyNot)
         EXPECT_THAT(event.at("Name").get<std::string>(), HasSubstr(" ")) << event;
 
     const std::pair<const char*, const char*> bad[] = {{R"(<Events type="10"/>)", "Bad config file with events"},
-                                                       {"<Events/>", "No such node"},
+                                                       {"<Events/>", "A value has no type"},
                                                        {"<\xE9\xFF", "events.xml"}};
     for (const auto& [content, error] : bad) {
         const ChangedFile file("events.xml", content);

@@ -90,6 +90,12 @@ TEST(Params, LocksAnAncestorOnlyWhenAllItsValuesAreLocked)
     section->setValue(L"a.b.unflagged", 1);
     EXPECT_THROW(section->setMandatory(L"a.b.c", true), boost::property_tree::ptree_bad_path);
     EXPECT_TRUE(section->isMandatory(L"a.b.c"));
+
+    // A flag alone could not be stored.
+    EXPECT_THROW(section->setMandatory(L"a.absent", false), boost::property_tree::ptree_bad_path);
+    section->setMandatory(L"", true);
+    EXPECT_TRUE(section->isOwnMandatory());
+    EXPECT_EQ(section.values(), (Json{{"a", {{"b", {{"c", 1}, {"d", 2}, {"unflagged", 1}}}}}}));
     Tree bare;
     EXPECT_EQ(FailureOf([&] { Params(bare, true).isOwnMandatory(); }), "Error while getting mandatory from params");
 }
@@ -120,6 +126,16 @@ TEST(Params, ComparesAndAssignsScalarsThatBothDeclareAtAnyDepth)
     EXPECT_TRUE(own->isEqual(other.params));
     EXPECT_EQ(own.values(), (Json{{"box", {{"n", 2}}}, {"list", {1}}, {"real", Typed(8, 1)}, {"mine", "a"}}));
     EXPECT_THAT(Traces(1), ElementsAre("Possible the value is unused: theirs"));
+
+    // Names are stored keys. As paths, "" would be the node itself and "a.b" two levels.
+    for (const std::string name : {"", ".", "a.b", "<b", "b>"}) {
+        for (const auto& [mine, theirs] : {std::pair(Json(1), Json(2)), {Json{{"n", 1}}, Json{{"n", 2}}}}) {
+            const Section own({{name, mine}, {"z", 0}}), other({{name, theirs}, {"z", 0}});
+            EXPECT_FALSE(own->isEqual(other.params)) << name;
+            own->assignValues(other.params);
+            EXPECT_EQ(own.values(), (Json{{name, theirs}, {"z", 0}})) << name;
+        }
+    }
 }
 
 TEST(Conversion, WritesEveryKindBackAsItWas)
@@ -128,6 +144,86 @@ TEST(Conversion, WritesEveryKindBackAsItWas)
     Json entry = Wrap(EveryKind());
     entry["QZPRSS_Val"]["float"]["QZPRSS_Mnd"] = true;
     EXPECT_EQ(ToJson(ToTree(entry, PolicyMode)->get_child(L"x"), PolicyMode), entry);
+}
+
+template <class Kind>
+std::string BytesOf(const QZPAR::Value& value)
+{
+    const auto content = static_cast<const Kind&>(value).GetValue();
+    return std::string(reinterpret_cast<const char*>(&content), sizeof content);
+}
+
+/// The bytes of a scalar's content.
+std::string BitsOf(const QZPAR::Value& value)
+{
+    switch (value.GetType()) {
+    case ValueType::STRING_T: {
+        const std::wstring_view text = QZPAR::TextOf(static_cast<const QZPAR::StringValue&>(value));
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    }
+    case ValueType::INT_T:
+        return BytesOf<QZPAR::IntValue>(value);
+    case ValueType::FLOAT_T:
+        return BytesOf<QZPAR::FloatValue>(value);
+    case ValueType::DOUBLE_T:
+        return BytesOf<QZPAR::DoubleValue>(value);
+    default:
+        throw std::logic_error("A kind that this test does not read");
+    }
+}
+
+TEST(Conversion, KeepsEveryBitOfAValue)
+{
+    using namespace QZPAR;
+    const auto factory = MakeFactory();
+    const InterfaceRef<Value> values[] = {
+        MakeValue<IntValue>(*factory, INT32_MIN),
+        MakeValue<IntValue>(*factory, INT32_MAX),
+        MakeValue<FloatValue>(*factory, std::numeric_limits<float>::denorm_min()),
+        MakeValue<FloatValue>(*factory, -0.0f),
+        MakeValue<FloatValue>(*factory, std::numeric_limits<float>::quiet_NaN()),
+        MakeValue<DoubleValue>(*factory, -0.0),
+        MakeValue<DoubleValue>(*factory, std::numeric_limits<double>::denorm_min()),
+        MakeValue<DoubleValue>(*factory, -std::numeric_limits<double>::quiet_NaN()),
+        MakeValue<StringValue>(*factory, L"\U0001D11E"),
+    };
+    for (const InterfaceRef<Value>& value : values) {
+        const auto plain = ParamsToTree(value.get(), {}, PlainMode);
+        const auto entry = MakeValue<ParamsValue>(*factory, MakeEntry(false, *value, *factory).get());
+        const auto wrapped = ParamsToTree(entry.get(), L"v", PolicyMode);
+        const InterfaceRef<Value> back[] = {
+            TreeToValue(*plain, PlainMode),
+            GetValue(ContainerOf(*TreeToValue(wrapped->get_child(L"v"), PolicyMode)), EntryValueName),
+        };
+        for (const InterfaceRef<Value>& copy : back) {
+            SCOPED_TRACE(Narrow(plain->data()));
+            EXPECT_EQ(copy->GetType(), value->GetType());
+            EXPECT_EQ(BitsOf(*copy), BitsOf(*value));
+        }
+    }
+}
+
+TEST(Conversion, KeepsEachNameAsOneKey)
+{
+    const Json names = {{"", 1},
+                        {".", 2},
+                        {"a.b", {{"c..d", 3}}},
+                        {"<b", 4},
+                        {"b>", 5},
+                        {"<xmlattr>.type", 6},
+                        {"\xF0\x9D\x84\x9E", 7}};
+    EXPECT_EQ(ToJson(*ToTree(names, PlainMode), PlainMode), names);
+    EXPECT_EQ(ToJson(ToTree(Wrap(names), PolicyMode)->get_child(L"x"), PolicyMode), Wrap(names));
+
+    // Those that the tree keeps for its markup would be left out of the next save.
+    for (const char* markup : {"<xmlattr>", "<xmlcomment>", "<xmltext>"}) {
+        const Json content = {{"box", {{markup, 1}}}};
+        for (const auto& [container, mode] : {std::pair(content, PlainMode), {Wrap(content), PolicyMode}}) {
+            EXPECT_EQ(FailureOf([&] { ToTree(container, mode); }),
+                      "The setting \"" + std::string(markup) +
+                          "\" in \"x\" cannot be read: the plug-in keeps that name for itself");
+        }
+    }
 }
 
 TEST(Conversion, ReadsLockValuesAndNeverWritesThem)
@@ -154,11 +250,10 @@ TEST(Conversion, LocalisesOnlyWithAScope)
 TEST(Conversion, RefusesBadInput)
 {
     const std::tuple<const wchar_t*, const wchar_t*, const char*> damage[] = {
-        {L"binary", L"ABC", "odd length"},
-        {L"array.<xmlattr>.len", L"2", "length of the array"},
-        {L"flag", L"perhaps", "\"flag\""},
-        {L"untyped", L"1", "No such node"},
-        {L"int.<xmlattr>.type", L"12", "unknown type"},
+        {L"binary", L"ABC", "\"binary\" has an odd length"},   {L"binary", L"G0", "\"binary\" is not hexadecimal"},
+        {L"array.<xmlattr>.len", L"2", "length of the array"}, {L"flag", L"perhaps", "\"flag\""},
+        {L"float", L"one", "\"float\" is not a real number"},  {L"untyped", L"1", "\"untyped\" has no type"},
+        {L"int.<xmlattr>.type", L"12", "unknown type"},        {L"int.<xmlattr>.type", L"three", "\"int\" has no type"},
     };
     for (const auto& [path, text, error] : damage) {
         const auto tree = ToTree(EveryKind(), PlainMode);
