@@ -55,8 +55,8 @@ void CopyKnownEntries(const Value& value, Params& node)
 {
     const QZPAR::Params& entries = ParamsCast(value);
     for (const wchar_t* name : WstrArrayHolder(entries)) {
-        if (*name && node.has(name))
-            CopyPolicyEntry(*GetNamedValue(entries, name), *node.getChild(name));
+        if (const ParamsPtr known = node.getNamedChild(name))
+            CopyPolicyEntry(*GetNamedValue(entries, name), *known);
     }
 }
 
@@ -86,8 +86,8 @@ void CopyValue(const Value& value, Params& node, void (*copyContainer)(const Val
 
 void CopyNamedValue(const std::wstring& name, const Value& value, Params& node)
 {
-    if (!name.empty() && CanCopy(value))
-        CopyValue(value, *node.getChild(name, true, value.GetType()), CopyParamsValues);
+    if (CanCopy(value))
+        CopyValue(value, *node.getNamedChild(name, true, value.GetType()), CopyParamsValues);
 }
 
 void CopyParamsValues(const Value& value, Params& node)

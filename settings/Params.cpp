@@ -2,6 +2,7 @@
 
 #include "common/TextConversion.h"
 #include "common/Trace.h"
+#include "settings/Error.h"
 
 #include <vector>
 
@@ -170,6 +171,24 @@ ParamsPtr Params::getChild(const std::wstring& path, bool create, int type) cons
     }
     return TracingTreeErrors(L"Error while getting child form params: %ls",
                              [&] { return std::make_shared<Params>(node_->get_child(path)); });
+}
+
+ParamsPtr Params::getNamedChild(const std::wstring& name, bool create, int type) const
+{
+    Tree* child = FindChild(*node_, name);
+    if (!child && create) {
+        if (FindType(*node_).value_or(ValueType::PARAMS_T) != ValueType::PARAMS_T)
+            throw Error(L"A value that is no container cannot hold the setting \"" + name + L'"');
+        // The name would be taken for the markup beside the settings, and left out when they are stored.
+        if (!IsValueKey(name))
+            throw Error(L"The setting \"" + name + L"\" cannot be kept: the plug-in keeps that name for itself");
+        child = &AppendNode(*node_, name);
+        child->put(TypeAttribute, type);
+        if (type == ValueType::ARRAY_T)
+            child->put(LengthAttribute, 0);
+        child->put(MandatoryAttribute, false);
+    }
+    return child ? std::make_shared<Params>(*child) : nullptr;
 }
 
 Tree& Params::appendElement(int type)

@@ -50,6 +50,9 @@ public:
 
     bool has(const std::wstring& path) const;
     ParamsPtr getChild(const std::wstring& path, bool create = false, int type = ValueType::PARAMS_T) const;
+    /// The child whose stored name is `name`: a key, never a path, so it may hold a dot or be empty. Null when there is
+    /// none and none is to be created.
+    ParamsPtr getNamedChild(const std::wstring& name, bool create = false, int type = ValueType::PARAMS_T) const;
 
     ParamsPtr appendItem(int type);
     void appendString(const std::wstring& text);

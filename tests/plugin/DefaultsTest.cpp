@@ -203,6 +203,8 @@ TEST(Migration, CopiesEveryValueAndPadlockThatItCovers)
     }
     Json rule = Rule("/tmp");
     rule["task_list"] = {"ods"};
+    rule["a.b"] = "stored names are keys";
+    rule[""] = 2;
     source.set(Rules, Json::array({rule})).set(Addresses, Json::array({Address(-1, 8)})).set(Ssl + "/decodeMode", 1);
     EXPECT_EQ(Difference(source, Migrated(source)), "");
 }
