@@ -7,6 +7,7 @@
 #include "resources/dialogs/CloudService.h"
 #include "resources/dialogs/FileProtection.h"
 #include "resources/dialogs/Protection.h"
+#include "resources/dialogs/ScanScope.h"
 #include "resources/dialogs/Update.h"
 #include "resources/dialogs/UserInteraction.h"
 #include "resources/dialogs/WebProtection.h"
@@ -63,6 +64,29 @@ bool TextFits(HWND control)
     return view.GetText().empty() || (needed.right <= room.right && needed.bottom <= room.bottom);
 }
 
+/// A list whose rows are each one text shows every text whole, and scrolls sideways to the end of a long one.
+std::optional<std::string> RowFlaw(HWND list)
+{
+    constexpr int TextInset = 2; // where a list view starts a label's text
+    const WindowView view(list);
+    const LONG style = view.GetStyle();
+    if ((style & LVS_TYPEMASK) == LVS_REPORT && !(style & LVS_NOCOLUMNHEADER))
+        return std::nullopt; // a column that is too narrow can be widened
+    const int width = view.Send(LVM_GETCOLUMNWIDTH);
+    for (int row = 0; row < view.Send(LVM_GETITEMCOUNT); ++row) {
+        RECT bounds{LVIR_BOUNDS, 0, 0, 0}, label{LVIR_LABEL, 0, 0, 0};
+        view.Send(LVM_GETITEMRECT, row, &bounds);
+        view.Send(LVM_GETITEMRECT, row, &label);
+        wchar_t text[MAX_PATH] = {};
+        ListView_GetItemText(list, row, 0, text, std::size(text));
+        if (width < label.left - bounds.left + TextInset + view.Send(LVM_GETSTRINGWIDTHW, 0, text))
+            return "cuts row " + std::to_string(row) + " short";
+    }
+    if (width > Width(view.ClientRect()) && !(style & WS_HSCROLL))
+        return "cannot scroll to the end of its rows";
+    return std::nullopt;
+}
+
 /// A frame may hold other controls, but not cut through them.
 bool Collide(HWND first, HWND second)
 {
@@ -103,6 +127,10 @@ std::vector<std::string> FlawsOf(HWND dialog)
             flaw("shows a key");
         if (!TextFits(control))
             flaw("is clipped");
+        if (ClassOf(control) == WC_LISTVIEWW) {
+            if (const auto rowFlaw = RowFlaw(control))
+                flaw(*rowFlaw);
+        }
         if (bounds.left < 0 || bounds.top < 0 || bounds.right > room.right || bounds.bottom > room.bottom)
             flaw("sticks out of its dialog");
         if (TakesTab(control) && IsWindowEnabled(control) && !tabStops.contains(control))
@@ -194,6 +222,15 @@ Stored FilledPolicy()
     policy.set(Rules, {rule, Rule("/opt/backup")}).set(Addresses, {Address(0x0A000000, 8), Address(0x7F000001)});
     policy.set(Urls, {Url("*.example.com/*"), Url("intranet.example", false)})
         .set(Trusted + "/enableUserTrustedUrls", true);
+    // Longer than their lists at first, and shorter once those are enlarged.
+    policy.set(Sources + "/2", Json{{"Version", 1},
+                                    {"type", 3},
+                                    {"diffsRelativePath", ""},
+                                    {"url", "https://updates.example.com/corvane/mirrors/europe/stable/10.2/full"},
+                                    {"isEnabled", true},
+                                    {"useProxy", true}});
+    policy.set("oas/settings/ScanObjects/4",
+               Folder("/Users/Shared/Projects/Secret/Drafts/2026/Quarterly reports/Final"));
     return policy.set("oas/settings/ScanObjects/3", Folder("/Volumes/Archive")).set("oas/smode/EnablePeriod", 1);
 }
 
@@ -246,7 +283,12 @@ TEST(Tour, FileProtectionAndScan)
     const Window sheet = session.page()[IDC_SETTINGS].open();
     VisitWithHelp(sheet.tab(0), "virus_scaning_common_settings");
     VisitWithHelp(sheet.tab(1), "virus_scaning_additional_settings").cancel();
-    VisitWithHelp(session.page()[IDC_CONFIGURE].open().tab(0), "protection_scan_scope");
+    // A row added to a filled list is shown whole too.
+    const Window scanScope = session.page()[IDC_CONFIGURE].open().tab(0);
+    const Window object = scanScope[IDC_ADD].open();
+    object[IDC_OBJECT_PATH].type("/Users/Shared/Projects/Secret/Drafts/2026/Quarterly reports/Printed");
+    object.ok();
+    VisitWithHelp(scanScope, "protection_scan_scope");
     ExpectAllTextsFound();
 }
 
