@@ -87,6 +87,34 @@ std::optional<std::string> RowFlaw(HWND list)
     return std::nullopt;
 }
 
+bool IsPadlock(HWND control)
+{
+    return IsButton(control, {BS_OWNERDRAW}) && Window(control).text() == "LOCK";
+}
+
+/// The padlock's picture is the only black in its button. Nothing drawn gives a height below 1.
+int PadlockHeight(HWND padlock)
+{
+    const CClientDC dc(padlock);
+    const RECT client = WindowView(padlock).ClientRect();
+    int top = client.bottom, bottom = -1;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (GetPixel(dc, x, y) == RGB(0, 0, 0)) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+int ScreenDpi()
+{
+    const CClientDC screen(nullptr);
+    return GetDeviceCaps(screen, LOGPIXELSY);
+}
+
 /// A frame may hold other controls, but not cut through them.
 bool Collide(HWND first, HWND second)
 {
@@ -127,6 +155,11 @@ std::vector<std::string> FlawsOf(HWND dialog)
             flaw("shows a key");
         if (!TextFits(control))
             flaw("is clipped");
+        if (IsPadlock(control)) {
+            // 10 pixels high at 96 dots per inch, and larger in proportion at more
+            if (const int height = PadlockHeight(control); height != MulDiv(10, ScreenDpi(), 96))
+                flaw("draws a padlock " + std::to_string(height) + " pixels high");
+        }
         if (ClassOf(control) == WC_LISTVIEWW) {
             if (const auto rowFlaw = RowFlaw(control))
                 flaw(*rowFlaw);
