@@ -1,5 +1,6 @@
 // Opens every page, sheet and dialog, at its first size and enlarged, and checks what can be checked of its looks and
 // its help. With CORVANE_PICTURES set to a folder, it also saves a picture of each there.
+#include "controls/CColumnTreeCtrl.h"
 #include "platform/console/Files.h"
 #include "platform/console/PackageStorage.h"
 #include "platform/ui/Drawing.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Session.h"
 
 #include <gmock/gmock.h>
+#include <numeric>
 #include <set>
 
 using namespace rig;
@@ -85,6 +87,26 @@ std::optional<std::string> RowFlaw(HWND list)
     if (width > Width(view.ClientRect()) && !(style & WS_HSCROLL))
         return "cannot scroll to the end of its rows";
     return std::nullopt;
+}
+
+std::vector<int> ColumnWidths(HWND header)
+{
+    std::vector<int> widths(WindowView(header).Send(HDM_GETITEMCOUNT));
+    for (int column = 0; column < std::ssize(widths); ++column) {
+        HDITEMW item{};
+        item.mask = HDI_WIDTH;
+        WindowView(header).Send(HDM_GETITEMW, column, &item);
+        widths[column] = item.cxy;
+    }
+    return widths;
+}
+
+/// Whether the columns leave more of their header's width than sharing it out among them leaves over.
+bool LeavesRoom(HWND header)
+{
+    const std::vector<int> widths = ColumnWidths(header);
+    const int room = Width(WindowView(header).ClientRect()) - std::accumulate(widths.begin(), widths.end(), 0);
+    return !widths.empty() && room >= std::ssize(widths);
 }
 
 bool IsPadlock(HWND control)
@@ -159,6 +181,10 @@ std::vector<std::string> FlawsOf(HWND dialog)
             // 10 pixels high at 96 dots per inch, and larger in proportion at more
             if (const int height = PadlockHeight(control); height != MulDiv(10, ScreenDpi(), 96))
                 flaw("draws a padlock " + std::to_string(height) + " pixels high");
+        }
+        for (HWND child = GetWindow(control, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ClassOf(child) == WC_HEADERW && Window(child).shown() && LeavesRoom(child))
+                flaw("leaves room beside the columns of header " + std::to_string(GetDlgCtrlID(child)));
         }
         if (ClassOf(control) == WC_LISTVIEWW) {
             if (const auto rowFlaw = RowFlaw(control))
@@ -337,7 +363,12 @@ TEST(Tour, ServiceDialogs)
     visitList(web.tab(1), "web_av_trusted_urls", "web_av_trusted_urls_edit");
     visitList(session.page(AttackPage)[IDC_EXCLUSIONS].open(), "ids_exclusions", "ids_exclusion_edit");
     visitList(session.page(UpdatePage)[IDC_SETTINGS].open().tab(0), "updater_source", "updater_source_editor");
-    VisitWithHelp(session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open(), "user_interaction_notifications").cancel();
+    const Window notifications = session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open();
+    VisitWithHelp(notifications, "user_interaction_notifications");
+    // The columns of the check boxes are 100 pixels wide at 96 dots per inch; the event column takes the rest.
+    const std::vector<int> widths = ColumnWidths(notifications[IDC_EVENT_TREE][CColumnTreeCtrl::HeaderId].handle());
+    EXPECT_THAT(widths, testing::ElementsAre(testing::_, MulDiv(100, ScreenDpi(), 96), MulDiv(100, ScreenDpi(), 96)));
+    notifications.cancel();
     Visit(session.page(CloudPage)[IDC_QFX_USE].open(), "agreement");
     ExpectAllTextsFound();
 }
