@@ -7,6 +7,7 @@
 
 namespace {
 
+// Column widths at 96 dots per inch. The event column takes what the others leave, and never less than this.
 constexpr int EventColumnWidth = 380;
 constexpr int CheckColumnWidth = 100;
 constexpr int MinimumColumnWidth = 60;
@@ -108,9 +109,9 @@ void CColumnTreeCtrl::Initialize()
     // Room for a whole check box between its margins.
     tree_.Send(TVM_SETITEMHEIGHT, std::max<int>(tree_.Send(TVM_GETITEMHEIGHT), IconSize) + 2 * ThemedBoxMargin - 2);
 
-    InsertColumn(L"$sound$", CheckColumnWidth);
-    InsertColumn(L"$balloon$", CheckColumnWidth);
-    InsertColumn(L"$event$", EventColumnWidth);
+    InsertColumn(L"$sound$", Scale(CheckColumnWidth));
+    InsertColumn(L"$balloon$", Scale(CheckColumnWidth));
+    InsertColumn(L"$event$", Scale(EventColumnWidth));
     InsertHeaderItem(spacer_, {}, VerticalBarWidth() + SpacerOverhang);
     updateWidths();
 }
@@ -138,7 +139,28 @@ void CColumnTreeCtrl::measureHeader()
     headerHeight_ = place.cy;
 }
 
+void CColumnTreeCtrl::fitEventColumn(int room)
+{
+    if (std::exchange(fittedRoom_, room) == room)
+        return; // a width that the user has chosen stays until the room changes
+    HDITEMW item{};
+    item.mask = HDI_WIDTH;
+    item.cxy = std::max(Scale(EventColumnWidth), room - (columnEnds_.back() - columnEnds_.front()));
+    if (item.cxy == columnEnds_.front())
+        return;
+    fitting_ = true;
+    header_.Send(HDM_SETITEMW, 0, &item);
+    fitting_ = false;
+    readWidths();
+}
+
 void CColumnTreeCtrl::updateWidths()
+{
+    readWidths();
+    layOut();
+}
+
+void CColumnTreeCtrl::readWidths()
 {
     columnEnds_.resize(header_.Send(HDM_GETITEMCOUNT));
     int total = 0;
@@ -148,7 +170,6 @@ void CColumnTreeCtrl::updateWidths()
         header_.Send(HDM_GETITEMW, column, &item);
         columnEnds_[column] = total += item.cxy;
     }
-    layOut();
 }
 
 int CColumnTreeCtrl::scrollRange() const
@@ -163,10 +184,11 @@ void CColumnTreeCtrl::layOut()
     const auto [left, top, width, height] = ClientRect();
     // The tree's new height decides whether it has a vertical bar, which in turn decides the rest.
     for (int pass = 0; pass < 2; ++pass) {
-        const int range = scrollRange();
         const bool vertical = tree_.HasVerticalScrollBar();
-        const bool horizontal = width < range && height >= headerHeight_ + HorizontalBarHeight();
         const int inner = width - (vertical ? VerticalBarWidth() : 0);
+        fitEventColumn(inner);
+        const int range = scrollRange();
+        const bool horizontal = width < range && height >= headerHeight_ + HorizontalBarHeight();
         const int bottom = height - (horizontal ? HorizontalBarHeight() : 0);
         offset_ = std::clamp<int>(offset_, 0, std::max<int>(range - width, 0));
 
@@ -219,10 +241,11 @@ LRESULT CColumnTreeCtrl::OnChildNotify(NMHDR& header)
         return OnTreeCustomDraw(reinterpret_cast<NMTVCUSTOMDRAW&>(header));
     if (header.idFrom == HeaderId && header.code == HDN_ITEMCHANGINGW) {
         const HDITEMW& item = *reinterpret_cast<NMHEADERW&>(header).pitem;
-        return (item.mask & HDI_WIDTH) && item.cxy < MinimumColumnWidth;
+        return (item.mask & HDI_WIDTH) && item.cxy < Scale(MinimumColumnWidth);
     }
     if (header.idFrom == HeaderId && header.code == HDN_ITEMCHANGEDW) {
-        updateWidths();
+        if (!fitting_)
+            updateWidths();
         return 0;
     }
     if (header.idFrom == TreeId && header.code == TVN_ITEMEXPANDEDW)

@@ -1,6 +1,8 @@
 // A tree of events under a header, with a balloon and a sound check box in each row. It is a static control in the
 // template, and builds its child windows when it is subclassed.
 //
+// The event column takes the width that the columns of the boxes leave.
+//
 // Checking a box checks the same box of every ancestor; a box's descendants always follow it. A click leaves the
 // item's second box off unless its first is on; the second boxes of its descendants keep their values.
 #pragma once
@@ -37,7 +39,10 @@ private:
     void createImages();
 
     void measureHeader();
+    /// Gives the event column the width that the others leave of `room`, when that has changed since the last call.
+    void fitEventColumn(int room);
     void updateWidths();
+    void readWidths();
     int scrollRange() const;
     void layOut();
 
@@ -63,4 +68,8 @@ private:
     std::vector<int> columnEnds_;
     int headerHeight_ = 0;
     int offset_ = 0;
+    /// The width that the columns had to fill when the event column was last fitted.
+    int fittedRoom_ = 0;
+    /// Set while the event column is being fitted: the header then reports a change that this control makes itself.
+    bool fitting_ = false;
 };

@@ -53,7 +53,7 @@ protected:
         return std::nullopt;
     }
 
-    /// For OnInitDialog. A list in report view gets a column for each key.
+    /// For OnInitDialog. The list gets a column for each key, or one without a title.
     void initList(const std::vector<std::wstring>& columnKeys = {})
     {
         this->anchor({{AnchorAll, {options_.listId}}, {AnchorTopRight, {IDC_ADD, IDC_CHANGE, IDC_DELETE}}});
@@ -61,6 +61,8 @@ protected:
         list_.AddExtendedStyle(LVS_EX_FULLROWSELECT | (options_.tick ? LVS_EX_CHECKBOXES : 0));
         for (const std::wstring& key : columnKeys)
             list_.AppendColumn(this->localize(key));
+        if (columnKeys.empty())
+            list_.AppendColumn({});
     }
 
     void fillList(std::optional<std::size_t> selected = {})

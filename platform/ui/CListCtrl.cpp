@@ -21,8 +21,14 @@ void CListCtrl::AppendColumn(const std::wstring& title) const
 
 void CListCtrl::FitColumns()
 {
-    const int count = std::max(GetColumnCount(), 1); // in list mode all rows share the width of column 0
     const int width = Width(ClientRect());
+    if (GetStyle() & LVS_NOCOLUMNHEADER) {
+        Send(LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE);
+        if (Send(LVM_GETCOLUMNWIDTH) < width)
+            Send(LVM_SETCOLUMNWIDTH, 0, width);
+        return;
+    }
+    const int count = std::max(GetColumnCount(), 1);
     if (std::exchange(fittedWidth_, width) == width)
         return;
     for (int column = 0; column < count; ++column)

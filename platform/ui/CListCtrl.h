@@ -17,7 +17,8 @@ public:
     void SetSmallImages(ImageListHandle images) const { Send(LVM_SETIMAGELIST, LVSIL_SMALL, images.release()); }
 
     void AppendColumn(const std::wstring& title) const;
-    /// Shares the list's width equally among its columns, if it has changed since the last call.
+    /// A list without a header has one column, as wide as the list or as its longest row, to which the list then
+    /// scrolls. Any other list shares its width equally among its columns, if that has changed since the last call.
     void FitColumns();
 
     /// Replaces all rows. A row's number is its position among them now, and stays with it when the list is sorted.

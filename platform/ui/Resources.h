@@ -11,7 +11,8 @@ HINSTANCE GetResourceModule();
 /// The whole path of the module, however long; empty when Windows cannot tell.
 std::wstring GetModulePath();
 
-/// Adds the images of a bitmap, in which `transparent` does not show. A missing bitmap adds nothing.
+/// Adds the images of a bitmap, in which `transparent` does not show, stretched to the height of the list's images.
+/// A missing bitmap adds nothing.
 void AddResourceBitmap(HIMAGELIST images, int bitmapId, COLORREF transparent);
 
 IconHandle LoadResourceIcon(int iconId, int size);

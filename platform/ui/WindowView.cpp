@@ -1,5 +1,6 @@
 #include "platform/ui/WindowView.h"
 
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Resources.h"
 
 std::wstring WindowView::GetText() const
@@ -28,6 +29,18 @@ RECT WindowView::Bounds() const
 void WindowView::Move(const RECT& bounds) const
 {
     Move(bounds.left, bounds.top, Width(bounds), Height(bounds));
+}
+
+int WindowView::Dpi() const
+{
+    // Where Windows knows each window's DPI, a console that follows each monitor's is drawn for the monitor that it is
+    // on. Older Windows have one DPI for the whole screen.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (const UINT dpi = dpiForWindow && window_ ? dpiForWindow(window_) : 0)
+        return dpi;
+    return GetDeviceCaps(CClientDC(nullptr), LOGPIXELSY);
 }
 
 void WindowView::Invalidate() const

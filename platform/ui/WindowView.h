@@ -56,6 +56,11 @@ public:
     bool IsEnabled() const { return IsWindowEnabled(window_); }
     void Invalidate() const;
 
+    /// The dots per inch that the window is drawn for.
+    int Dpi() const;
+    /// A length given for a screen of 96 dots per inch, for this window's.
+    int Scale(int pixels) const { return MulDiv(pixels, Dpi(), 96); }
+
     HFONT GetFont() const { return reinterpret_cast<HFONT>(Send(WM_GETFONT)); }
     /// Gives the window a changed copy of its font, which the caller must keep.
     [[nodiscard]] FontHandle ChangeFont(LONG weight, bool underline = false) const;

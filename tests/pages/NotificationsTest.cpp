@@ -51,6 +51,14 @@ struct Dialog {
         tree.clickAt({(cell.left + cell.right) / 2, (line.top + line.bottom) / 2});
     }
 
+    /// In the header's client coordinates.
+    int columnEnd(int column) const
+    {
+        RECT cell{};
+        header.view().Send(HDM_GETITEMRECT, column, &cell);
+        return cell.right;
+    }
+
     int setWidth(int column, int width) const
     {
         HDITEMW item{};
@@ -112,6 +120,25 @@ TEST(Notifications, AClickFindsItsBoxAfterResizingAndScrolling)
     Stored expected = DefaultPolicy().set(Notifications + "/Childs/0/Childs/0/CheckSound", false);
     expected.set(Notifications + "/Childs/3/CheckTray", true).set(Notifications + "/Childs/3/Childs/9/CheckTray", true);
     EXPECT_EQ(Difference(expected, dialog.confirm()), "");
+}
+
+TEST(Notifications, GiveTheEventColumnTheWidthThatTheSwitchesLeave)
+{
+    Dialog dialog(DefaultPolicy());
+    const int first = dialog.columnEnd(0);
+    const auto scrolls = [&] { return dialog.control[CColumnTreeCtrl::ScrollBarId].shown(); };
+    EXPECT_EQ(dialog.columnEnd(Sound), Width(dialog.header.view().ClientRect()));
+    dialog.window.grow(150, 0);
+    EXPECT_EQ(dialog.columnEnd(0), first + 150);
+    EXPECT_FALSE(scrolls());
+
+    // A width that the user chose stays until the dialog's size changes. Even then the event column keeps 380 pixels at
+    // 96 dots per inch, and the tree scrolls to the rest.
+    dialog.setWidth(Balloon, 300);
+    EXPECT_EQ(dialog.columnEnd(0), first + 150);
+    dialog.window.grow(-150, 0);
+    EXPECT_EQ(dialog.columnEnd(0), 380);
+    EXPECT_TRUE(scrolls());
 }
 
 TEST(Notifications, ShowTheIconOfTheirSeverity)

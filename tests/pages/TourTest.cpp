@@ -1,5 +1,6 @@
 // Opens every page, sheet and dialog, at its first size and enlarged, and checks what can be checked of its looks and
 // its help. With CORVANE_PICTURES set to a folder, it also saves a picture of each there.
+#include "controls/CColumnTreeCtrl.h"
 #include "platform/console/Files.h"
 #include "platform/console/PackageStorage.h"
 #include "platform/ui/Drawing.h"
@@ -7,6 +8,7 @@
 #include "resources/dialogs/CloudService.h"
 #include "resources/dialogs/FileProtection.h"
 #include "resources/dialogs/Protection.h"
+#include "resources/dialogs/ScanScope.h"
 #include "resources/dialogs/Update.h"
 #include "resources/dialogs/UserInteraction.h"
 #include "resources/dialogs/WebProtection.h"
@@ -14,6 +16,7 @@
 #include "tests/support/Session.h"
 
 #include <gmock/gmock.h>
+#include <numeric>
 #include <set>
 
 using namespace rig;
@@ -63,6 +66,77 @@ bool TextFits(HWND control)
     return view.GetText().empty() || (needed.right <= room.right && needed.bottom <= room.bottom);
 }
 
+/// A list whose rows are each one text shows every text whole, and scrolls sideways to the end of a long one.
+std::optional<std::string> RowFlaw(HWND list)
+{
+    constexpr int TextInset = 2; // where a list view starts a label's text
+    const WindowView view(list);
+    const LONG style = view.GetStyle();
+    if ((style & LVS_TYPEMASK) == LVS_REPORT && !(style & LVS_NOCOLUMNHEADER))
+        return std::nullopt; // a column that is too narrow can be widened
+    const int width = view.Send(LVM_GETCOLUMNWIDTH);
+    for (int row = 0; row < view.Send(LVM_GETITEMCOUNT); ++row) {
+        RECT bounds{LVIR_BOUNDS, 0, 0, 0}, label{LVIR_LABEL, 0, 0, 0};
+        view.Send(LVM_GETITEMRECT, row, &bounds);
+        view.Send(LVM_GETITEMRECT, row, &label);
+        wchar_t text[MAX_PATH] = {};
+        ListView_GetItemText(list, row, 0, text, std::size(text));
+        if (width < label.left - bounds.left + TextInset + view.Send(LVM_GETSTRINGWIDTHW, 0, text))
+            return "cuts row " + std::to_string(row) + " short";
+    }
+    if (width > Width(view.ClientRect()) && !(style & WS_HSCROLL))
+        return "cannot scroll to the end of its rows";
+    return std::nullopt;
+}
+
+std::vector<int> ColumnWidths(HWND header)
+{
+    std::vector<int> widths(WindowView(header).Send(HDM_GETITEMCOUNT));
+    for (int column = 0; column < std::ssize(widths); ++column) {
+        HDITEMW item{};
+        item.mask = HDI_WIDTH;
+        WindowView(header).Send(HDM_GETITEMW, column, &item);
+        widths[column] = item.cxy;
+    }
+    return widths;
+}
+
+/// Whether the columns leave more of their header's width than sharing it out among them leaves over.
+bool LeavesRoom(HWND header)
+{
+    const std::vector<int> widths = ColumnWidths(header);
+    const int room = Width(WindowView(header).ClientRect()) - std::accumulate(widths.begin(), widths.end(), 0);
+    return !widths.empty() && room >= std::ssize(widths);
+}
+
+bool IsPadlock(HWND control)
+{
+    return IsButton(control, {BS_OWNERDRAW}) && Window(control).text() == "LOCK";
+}
+
+/// The padlock's picture is the only black in its button. Nothing drawn gives a height below 1.
+int PadlockHeight(HWND padlock)
+{
+    const CClientDC dc(padlock);
+    const RECT client = WindowView(padlock).ClientRect();
+    int top = client.bottom, bottom = -1;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (GetPixel(dc, x, y) == RGB(0, 0, 0)) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+int ScreenDpi()
+{
+    const CClientDC screen(nullptr);
+    return GetDeviceCaps(screen, LOGPIXELSY);
+}
+
 /// A frame may hold other controls, but not cut through them.
 bool Collide(HWND first, HWND second)
 {
@@ -103,6 +177,19 @@ std::vector<std::string> FlawsOf(HWND dialog)
             flaw("shows a key");
         if (!TextFits(control))
             flaw("is clipped");
+        if (IsPadlock(control)) {
+            // 10 pixels high at 96 dots per inch, and larger in proportion at more
+            if (const int height = PadlockHeight(control); height != MulDiv(10, ScreenDpi(), 96))
+                flaw("draws a padlock " + std::to_string(height) + " pixels high");
+        }
+        for (HWND child = GetWindow(control, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ClassOf(child) == WC_HEADERW && Window(child).shown() && LeavesRoom(child))
+                flaw("leaves room beside the columns of header " + std::to_string(GetDlgCtrlID(child)));
+        }
+        if (ClassOf(control) == WC_LISTVIEWW) {
+            if (const auto rowFlaw = RowFlaw(control))
+                flaw(*rowFlaw);
+        }
         if (bounds.left < 0 || bounds.top < 0 || bounds.right > room.right || bounds.bottom > room.bottom)
             flaw("sticks out of its dialog");
         if (TakesTab(control) && IsWindowEnabled(control) && !tabStops.contains(control))
@@ -194,6 +281,15 @@ Stored FilledPolicy()
     policy.set(Rules, {rule, Rule("/opt/backup")}).set(Addresses, {Address(0x0A000000, 8), Address(0x7F000001)});
     policy.set(Urls, {Url("*.example.com/*"), Url("intranet.example", false)})
         .set(Trusted + "/enableUserTrustedUrls", true);
+    // Longer than their lists at first, and shorter once those are enlarged.
+    policy.set(Sources + "/2", Json{{"Version", 1},
+                                    {"type", 3},
+                                    {"diffsRelativePath", ""},
+                                    {"url", "https://updates.example.com/corvane/mirrors/europe/stable/10.2/full"},
+                                    {"isEnabled", true},
+                                    {"useProxy", true}});
+    policy.set("oas/settings/ScanObjects/4",
+               Folder("/Users/Shared/Projects/Secret/Drafts/2026/Quarterly reports/Final"));
     return policy.set("oas/settings/ScanObjects/3", Folder("/Volumes/Archive")).set("oas/smode/EnablePeriod", 1);
 }
 
@@ -246,7 +342,12 @@ TEST(Tour, FileProtectionAndScan)
     const Window sheet = session.page()[IDC_SETTINGS].open();
     VisitWithHelp(sheet.tab(0), "virus_scaning_common_settings");
     VisitWithHelp(sheet.tab(1), "virus_scaning_additional_settings").cancel();
-    VisitWithHelp(session.page()[IDC_CONFIGURE].open().tab(0), "protection_scan_scope");
+    // A row added to a filled list is shown whole too.
+    const Window scanScope = session.page()[IDC_CONFIGURE].open().tab(0);
+    const Window object = scanScope[IDC_ADD].open();
+    object[IDC_OBJECT_PATH].type("/Users/Shared/Projects/Secret/Drafts/2026/Quarterly reports/Printed");
+    object.ok();
+    VisitWithHelp(scanScope, "protection_scan_scope");
     ExpectAllTextsFound();
 }
 
@@ -262,7 +363,12 @@ TEST(Tour, ServiceDialogs)
     visitList(web.tab(1), "web_av_trusted_urls", "web_av_trusted_urls_edit");
     visitList(session.page(AttackPage)[IDC_EXCLUSIONS].open(), "ids_exclusions", "ids_exclusion_edit");
     visitList(session.page(UpdatePage)[IDC_SETTINGS].open().tab(0), "updater_source", "updater_source_editor");
-    VisitWithHelp(session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open(), "user_interaction_notifications").cancel();
+    const Window notifications = session.page(InteractionPage)[IDC_NOTIFY_DETAILS].open();
+    VisitWithHelp(notifications, "user_interaction_notifications");
+    // The columns of the check boxes are 100 pixels wide at 96 dots per inch; the event column takes the rest.
+    const std::vector<int> widths = ColumnWidths(notifications[IDC_EVENT_TREE][CColumnTreeCtrl::HeaderId].handle());
+    EXPECT_THAT(widths, testing::ElementsAre(testing::_, MulDiv(100, ScreenDpi(), 96), MulDiv(100, ScreenDpi(), 96)));
+    notifications.cancel();
     Visit(session.page(CloudPage)[IDC_QFX_USE].open(), "agreement");
     ExpectAllTextsFound();
 }
