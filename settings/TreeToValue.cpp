@@ -96,14 +96,19 @@ private:
     {
         if (hex.size() % 2 != 0)
             throw Error(Subject(name, L"binary value") + L" has an odd length");
+        // Every character must be a digit: a number reader would take "1G" for 1, or " 1" and "+1" as well.
+        const auto digit = [&](wchar_t c) {
+            if (c >= L'0' && c <= L'9')
+                return c - L'0';
+            if (c >= L'a' && c <= L'f')
+                return c - L'a' + 10;
+            if (c >= L'A' && c <= L'F')
+                return c - L'A' + 10;
+            throw Error(Subject(name, L"binary value") + L" is not hexadecimal");
+        };
         std::vector<unsigned char> bytes;
-        for (std::size_t i = 0; i < hex.size(); i += 2) {
-            try {
-                bytes.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
-            } catch (const std::invalid_argument&) {
-                throw Error(Subject(name, L"binary value") + L" is not hexadecimal");
-            }
-        }
+        for (std::size_t i = 0; i < hex.size(); i += 2)
+            bytes.push_back(static_cast<unsigned char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
         InterfaceRef<BinaryValue> value;
         if (bytes.empty())
             factory_->Create(value.put());

@@ -254,6 +254,7 @@ TEST(Conversion, RefusesBadInput)
         {L"array.<xmlattr>.len", L"2", "length of the array"}, {L"flag", L"perhaps", "\"flag\""},
         {L"float", L"one", "\"float\" is not a real number"},  {L"untyped", L"1", "\"untyped\" has no type"},
         {L"int.<xmlattr>.type", L"12", "unknown type"},        {L"int.<xmlattr>.type", L"three", "\"int\" has no type"},
+        {L"binary", L"1G", "\"binary\" is not hexadecimal"},   {L"binary", L" 1+1", "\"binary\" is not hexadecimal"},
     };
     for (const auto& [path, text, error] : damage) {
         const auto tree = ToTree(EveryKind(), PlainMode);
