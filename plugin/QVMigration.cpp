@@ -57,6 +57,8 @@ void CopyKnownEntries(const Value& value, Params& node)
     for (const wchar_t* name : WstrArrayHolder(entries)) {
         if (const ParamsPtr known = node.getNamedChild(name))
             CopyPolicyEntry(*GetNamedValue(entries, name), *known);
+        else
+            Trace(TraceProgress, L"The template's setting \"%ls\" has no default, and is left out", name);
     }
 }
 
@@ -193,14 +195,10 @@ void SetSslDecodeMode(int mode, ParamsManager& manager)
 
 void CopyTemplate(PluginInterfaces& provider, MigrationTarget target)
 {
-    // The padlocks of a profile's own defaults are open, so that it overrides nothing of its policy. Those of a policy
-    // replace them only when every section that is copied can be read.
-    if (target == MigrationTarget::Profile) {
-        for (const std::wstring& section : {TasksPolicySection, ProtectionSection, ProductSection})
-            GetSourcePolicySection(provider, section);
-    }
-
-    ParamsManager manager(ParamsIOKind::GroupPolicy, L"Migration");
+    // A profile overrides nothing of its policy: its defaults hold the values of a policy's with the padlocks open, and
+    // only the template's own padlocks close one, wherever the copy stops.
+    ParamsManager manager(target == MigrationTarget::Profile ? ParamsIOKind::GroupProfile : ParamsIOKind::GroupPolicy,
+                          L"Migration");
     manager.setInterfaces(&provider);
     manager.requestDefaults();
     // Loading writes the defaults. It comes first, so that a template that cannot be read still leaves a whole policy.

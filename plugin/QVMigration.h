@@ -10,6 +10,6 @@ InterfaceRef<SettingsStorage> GetTemplatePolicy(PluginInterfaces& provider);
 enum class MigrationTarget { Policy, Profile };
 
 /// Writes the defaults, then copies over them those of the template's values and padlocks that the defaults know.
-/// Every failure is an Error, and the sections saved before it stay saved. A profile keeps its own defaults when the
-/// template cannot be read.
+/// Every failure is an Error, and the sections saved before it stay saved. The defaults of a profile are its own, so
+/// that a padlock that they leave open is closed only by the template's.
 void MigratePolicy(PluginInterfaces& provider, MigrationTarget target = MigrationTarget::Policy);

@@ -46,17 +46,14 @@ auto TracingTreeErrors(const wchar_t* format, Work work)
     }
 }
 
-/// The nodes from `root` down to the one at the path, each looked up among the children of the one before. Nothing is
-/// created: a flag without its value could not be stored. The empty path names `root` itself.
+/// The nodes from `root` down to the one at the path, each looked up among the children of the one before, and
+/// created when it is missing: a page may set a padlock before the value that it guards. The empty path names `root`.
 std::vector<Tree*> NodesAlong(Tree& root, std::wstring_view path)
 {
     std::vector<Tree*> nodes{&root};
-    for (std::size_t start = 0; !path.empty() && start <= path.size();) {
-        const std::size_t end = std::min(path.find(L'.', start), path.size());
-        nodes.push_back(FindChild(*nodes.back(), std::wstring(path.substr(start, end - start))));
-        if (!nodes.back())
-            throw boost::property_tree::ptree_bad_path("No such node", Tree::path_type(std::wstring(path)));
-        start = end + 1;
+    for (const std::wstring& key : PathKeys(path)) {
+        Tree* child = FindChild(*nodes.back(), key);
+        nodes.push_back(child ? child : &AppendNode(*nodes.back(), key));
     }
     return nodes;
 }
@@ -175,7 +172,8 @@ ParamsPtr Params::getChild(const std::wstring& path, bool create, int type) cons
 
 ParamsPtr Params::getNamedChild(const std::wstring& name, bool create, int type) const
 {
-    Tree* child = FindChild(*node_, name);
+    // The markup beside the settings is never one of them.
+    Tree* child = IsValueKey(name) ? FindChild(*node_, name) : nullptr;
     if (!child && create) {
         if (FindType(*node_).value_or(ValueType::PARAMS_T) != ValueType::PARAMS_T)
             throw Error(L"A value that is no container cannot hold the setting \"" + name + L'"');

@@ -44,7 +44,7 @@ public:
     bool isOwnMandatory() const;
 
     /// Unlocking unlocks the value's ancestors below this node too; locking locks each one whose values are all locked.
-    /// The value must exist; the empty path is this node.
+    /// What is missing on the way is created, and the value is expected to follow; the empty path is this node.
     void setMandatory(const std::wstring& path, bool mandatory);
     void setOwnMandatory(bool mandatory);
 

@@ -2,13 +2,10 @@
 
 #include "platform/sdk/Texts.h"
 
-#include <boost/property_tree/detail/xml_parser_utils.hpp>
-
 bool IsValueKey(const std::wstring& key)
 {
-    namespace xml = boost::property_tree::xml_parser;
-    return key != xml::xmlattr<std::wstring>() && key != xml::xmlcomment<std::wstring>() &&
-           key != xml::xmltext<std::wstring>();
+    // The names under which the tree's XML reader keeps attributes, comments and texts.
+    return key != AttributesKey && key != L"<xmlcomment>" && key != L"<xmltext>";
 }
 
 Tree* FindChild(Tree& node, const std::wstring& key)
@@ -19,20 +16,27 @@ Tree* FindChild(Tree& node, const std::wstring& key)
 
 const Tree* FindChild(const Tree& node, const std::wstring& key)
 {
-    const auto found = node.find(key);
-    return found == node.not_found() ? nullptr : &found->second;
+    return FindChild(const_cast<Tree&>(node), key);
+}
+
+std::vector<std::wstring> PathKeys(std::wstring_view path)
+{
+    std::vector<std::wstring> keys;
+    for (std::size_t start = 0; !path.empty() && start <= path.size();) {
+        const std::size_t end = std::min(path.find(L'.', start), path.size());
+        keys.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return keys;
 }
 
 Tree& EnsureNode(Tree& root, std::wstring_view path)
 {
     // The tree's own put_child asserts on an empty key, and a stored name can be anything.
     Tree* node = &root;
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t end = std::min(path.find(L'.', start), path.size());
-        const std::wstring key(path.substr(start, end - start));
-        const auto found = node->find(key);
-        node = found == node->not_found() ? &AppendNode(*node, key) : &found->second;
-        start = end + 1;
+    for (const std::wstring& key : PathKeys(path)) {
+        Tree* child = FindChild(*node, key);
+        node = child ? child : &AppendNode(*node, key);
     }
     return *node;
 }

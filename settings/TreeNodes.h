@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using ValueType = QZPAR::Value::Types;
 
@@ -23,6 +24,10 @@ bool IsValueKey(const std::wstring& key);
 /// or be empty.
 Tree* FindChild(Tree& node, const std::wstring& key);
 const Tree* FindChild(const Tree& node, const std::wstring& key);
+
+/// The keys of a dotted path. The empty path has none: it is the node itself. Any other path has one more key than it
+/// has dots, so "a." is "a" and then "".
+std::vector<std::wstring> PathKeys(std::wstring_view path);
 
 /// The node at a dotted path, created with whatever is missing on the way.
 Tree& EnsureNode(Tree& root, std::wstring_view path);

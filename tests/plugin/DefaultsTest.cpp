@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <ranges>
+#include <set>
 
 using namespace rig;
 using testing::Contains;
@@ -97,34 +98,73 @@ TEST(Defaults, OfAPolicyAndAProfileAreWhatThePagesSave)
     }
 }
 
-TEST(Defaults, OfAProfileGiveWayOnlyToATemplateThatCanBeRead)
+TEST(Defaults, OfAPolicyGiveWayToATemplateThatCanBeRead)
 {
-    // The template's values and padlocks over the defaults of a policy, whose padlocks are closed where the migration
-    // copies none.
     Stored source = DefaultPolicy().set("ids/settings/BanTimeout", 7).lock("oas/enabled", false);
     source.lock("Product/settings/BatterySafe").set("Product/settings/BatterySafe", false);
-    ASSERT_TRUE(source.locked(Ssl + "/decodeMode"));
-    const Stored withoutProduct = Stored(source).set("Product", nullptr);
-
     const struct {
         const char* what;
-        int kind;
         std::optional<Stored> offered;
         Stored filled;
     } cases[] = {
-        {"a profile from a template", QZPlugin::ProfileSettings, source, source},
-        {"a profile from an empty template", QZPlugin::ProfileSettings, Stored(), DefaultProfile()},
-        {"a profile from a template without Product", QZPlugin::ProfileSettings, withoutProduct, DefaultProfile()},
-        {"a policy from a template", QZPlugin::PolicySettings, source, source},
-        {"a policy from an empty template", QZPlugin::PolicySettings, Stored(), DefaultPolicy()},
-        {"a policy without a template", QZPlugin::PolicySettings, std::nullopt, Stored()},
+        {"a template", source, source},
+        {"an empty template", Stored(), DefaultPolicy()},
+        {"no template", std::nullopt, Stored()},
     };
-    for (const auto& [what, kind, offered, filled] : cases) {
+    for (const auto& [what, offered, filled] : cases) {
         SCOPED_TRACE(what);
         ClearTraces();
-        EXPECT_EQ(Difference(filled, FilledProfile(kind, offered)), "");
-        const bool readable = !offered || *offered == source;
-        EXPECT_EQ(Traces(3).empty(), readable);
+        EXPECT_EQ(Difference(filled, FilledProfile(QZPlugin::PolicySettings, offered)), "");
+        EXPECT_EQ(Traces(3).empty(), offered != Stored());
+    }
+}
+
+TEST(Defaults, OfAProfileAreLockedOnlyWhereTheyOrTheTemplateLockThem)
+{
+    // Nothing inside a list has a padlock.
+    const auto entryPaths = [](const Stored& stored) {
+        std::vector<std::string> paths = stored.paths();
+        std::erase_if(paths, [](const std::string& path) { return path.find("/0") != path.npos; });
+        return paths;
+    };
+    Stored open = DefaultPolicy().set("ids/settings/BanTimeout", 7);
+    for (const std::string& path : entryPaths(open))
+        open.lock(path, false);
+    const Stored locking = Stored(open).lock("oas/enabled").lock("Product/settings/BatterySafe");
+    const auto lockedPaths = [&](const Stored& stored) {
+        std::set<std::string> paths;
+        std::ranges::copy_if(entryPaths(stored), std::inserter(paths, paths.end()),
+                             [&](const std::string& path) { return stored.locked(path); });
+        return paths;
+    };
+    const std::set<std::string> ownLocks = lockedPaths(DefaultProfile());
+    ASSERT_FALSE(ownLocks.contains(Ssl + "/decodeMode"));
+
+    const struct {
+        const char* what;
+        Stored offered;
+        std::set<std::string> lockedByTemplate;
+        bool copiedTheAttackBlocker;
+    } cases[] = {
+        {"a whole template", open, {}, true},
+        {"a template that locks", locking, {"oas/enabled", "Product/settings/BatterySafe"}, true},
+        {"a template that stops at the web task", Stored(open).set("wm", nullptr), {}, true},
+        {"a template that stops at Product", Stored(locking).set("Product", nullptr), {"oas/enabled"}, true},
+        {"a template without tasks", Stored(locking).set("QZPRSS_TASKS_POLICY", nullptr), {}, false},
+        {"an empty template", Stored(), {}, false},
+    };
+    for (const auto& [what, offered, lockedByTemplate, copiedTheAttackBlocker] : cases) {
+        SCOPED_TRACE(what);
+        ClearTraces();
+        const Stored filled = FilledProfile(QZPlugin::ProfileSettings, offered);
+        std::set<std::string> allowed = ownLocks;
+        allowed.insert(lockedByTemplate.begin(), lockedByTemplate.end());
+        for (const std::string& path : lockedPaths(filled))
+            EXPECT_THAT(allowed, Contains(path));
+        for (const std::string& path : lockedByTemplate)
+            EXPECT_TRUE(filled.locked(path)) << path;
+        EXPECT_EQ(filled.get("ids/settings/BanTimeout"), copiedTheAttackBlocker ? 7 : 60);
+        EXPECT_EQ(Traces(3).empty(), offered == open || offered == locking);
     }
 }
 
@@ -213,7 +253,7 @@ TEST(Migration, LeavesOutWhatTheDefaultsDoNotKnow)
 {
     Stored source = DefaultPolicy().set("oas/settings/Obsolete", 1).set("oas/settings/SizeLimit", Typed(8, 1.5));
     source.set(Urls, {Typed(9, 1), {{"value", "a"}, {"enabled", true}, {"weight", Typed(5, 1)}}});
-    source.set("Product/settings/BatterySafe", false);
+    source.set("Product/settings/BatterySafe", false).set("Protection/<xmlattr>", {{"type", 11}});
     Site site;
     site.offerTemplate(source);
     // Kinds that no value of this console has, from another console.
@@ -225,6 +265,7 @@ TEST(Migration, LeavesOutWhatTheDefaultsDoNotKnow)
     EXPECT_EQ(Difference(expected, site.stored()), "");
     EXPECT_THAT(Traces(3), testing::IsSupersetOf({"Type 8 doesn't implemented", "Type 9 doesn't implemented",
                                                   "Type 0 doesn't implemented", "Type 12 doesn't implemented"}));
+    EXPECT_THAT(Traces(4), Contains("The template's setting \"<xmlattr>\" has no default, and is left out"));
 }
 
 TEST(Migration, FindsTheDecodeModeAndTheNotificationsInTheirEarlierPlaces)

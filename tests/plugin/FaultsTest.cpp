@@ -174,6 +174,19 @@ TEST(DamagedSettings, OfATaskOpenOrFailClearly)
         DamageEachKey(Filled(DefaultTask(id)));
 }
 
+TEST(DamagedSettings, LackingAKeyThatAPageWritesAreMendedByIt)
+{
+    for (const auto& [whole, path] :
+         {std::pair(DefaultPolicy(), "Updater/enabled"), {DefaultTask("updater"), "updater/enabled"}}) {
+        SCOPED_TRACE(path);
+        Session session(Stored(whole).set(path, nullptr));
+        session.openAllPages();
+        const Stored saved = session.apply();
+        EXPECT_EQ(saved.get(path), true);
+        EXPECT_TRUE(saved.isTask() || !saved.locked(path));
+    }
+}
+
 TEST(Applying, TwiceIsApplyingOnceAndKeepsForeignKeys)
 {
     std::vector<Stored> contents = {Filled(DefaultPolicy()).set("Foreign", EveryKind())};

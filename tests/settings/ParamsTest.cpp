@@ -91,11 +91,13 @@ TEST(Params, LocksAnAncestorOnlyWhenAllItsValuesAreLocked)
     EXPECT_THROW(section->setMandatory(L"a.b.c", true), boost::property_tree::ptree_bad_path);
     EXPECT_TRUE(section->isMandatory(L"a.b.c"));
 
-    // A flag alone could not be stored.
-    EXPECT_THROW(section->setMandatory(L"a.absent", false), boost::property_tree::ptree_bad_path);
+    // A page may set a padlock before the value that it guards.
+    section->setMandatory(L"a.new", true);
+    section->setValue(L"a.new", 3);
+    EXPECT_TRUE(section->isMandatory(L"a.new"));
     section->setMandatory(L"", true);
     EXPECT_TRUE(section->isOwnMandatory());
-    EXPECT_EQ(section.values(), (Json{{"a", {{"b", {{"c", 1}, {"d", 2}, {"unflagged", 1}}}}}}));
+    EXPECT_EQ(section.values(), (Json{{"a", {{"b", {{"c", 1}, {"d", 2}, {"unflagged", 1}}}, {"new", 3}}}}));
     Tree bare;
     EXPECT_EQ(FailureOf([&] { Params(bare, true).isOwnMandatory(); }), "Error while getting mandatory from params");
 }
