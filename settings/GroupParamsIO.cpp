@@ -52,7 +52,7 @@ ParamsPtr GroupParamsIO::loadParams(const std::wstring& section)
     Trace(TraceProgress, L"Loading parameters of GroupPolicyParams for '%ls' section has been started", section);
     const ParamsSection* found = FindSection(sections_, section, ParamsSection::Any);
     if (!found)
-        ThrowSectionNotFound();
+        ThrowSectionNotFound(section);
     auto params = std::make_shared<Params>(found->node(), true);
     Trace(TraceProgress, L"Loading parameters of GroupPolicyParams for '%ls' section has been finished successfully",
           section);

@@ -55,6 +55,6 @@ Tree& LocalPolicyParamsIO::nodeOf(const std::wstring& section) const
 {
     const auto found = nodes_.find(section);
     if (found == nodes_.end())
-        ThrowSectionNotFound();
+        ThrowSectionNotFound(section);
     return *found->second;
 }

@@ -15,8 +15,12 @@ inline constexpr const wchar_t* EntryValueName = L"QZPRSS_Val";
 inline constexpr bool PolicyMode = true;
 inline constexpr bool PlainMode = false;
 
-/// An entry becomes the child `name` of the new tree; any other value fills its root. Null gives an empty tree.
+/// An entry becomes the child `name` of the new tree; any other value fills its root. Null gives an empty tree. In
+/// policy mode the value is an entry or a container of entries, and every setting inside is an entry too.
 std::shared_ptr<Tree> ParamsToTree(const QZPAR::Value* value, const std::wstring& name, bool policyMode);
+
+/// A value of a task as it is: a container shaped like an entry stays a container.
+std::shared_ptr<Tree> TaskValueToTree(const QZPAR::Value& value, const std::wstring& name);
 
 /// With a `scope`, texts between dollar signs are localised in it.
 InterfaceRef<QZPAR::Value> TreeToValue(const Tree& node, bool policyMode, const std::wstring& scope = {});

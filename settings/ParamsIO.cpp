@@ -2,6 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "platform/sdk/WstrArrayHolder.h"
+#include "settings/Error.h"
 #include "settings/ParamsConversion.h"
 #include "settings/StorageLayout.h"
 
@@ -30,9 +31,9 @@ const ParamsSection* FindSection(const std::vector<ParamsSection>& sections, con
     return nullptr;
 }
 
-void ThrowSectionNotFound()
+void ThrowSectionNotFound(const std::wstring& section)
 {
-    throw std::runtime_error("Can not find section");
+    throw Error(L"Can not find section \"" + section + L'"');
 }
 
 void ParamsIO::init()
@@ -50,7 +51,7 @@ ParamsPtr ParamsIO::getExtraDefaults(const std::wstring& section)
             return std::make_shared<Params>(extraDefaults_->node());
         }
     }
-    ThrowSectionNotFound();
+    ThrowSectionNotFound(section);
 }
 
 SettingsStorageHelper& ParamsIO::ensureStorageHelper()
@@ -65,9 +66,24 @@ std::shared_ptr<Tree> ParamsIO::readTaskSection(const QZPAR::Params& container, 
     return ParamsToTree(QZPAR::GetValue(container, name).get(), FromStorageSectionName(name), PolicyMode);
 }
 
+namespace {
+
+/// The value of a stored section, which holds its settings.
+InterfaceRef<QZPAR::Value> StoredSectionValue(SettingsStorageHelper& storage, const std::wstring& section)
+{
+    InterfaceRef<QZPAR::Value> value;
+    if (!storage.readSection(section)->GetValueNoThrow(EntryValueName, value.put()))
+        throw Error(L"The section \"" + section + L"\" cannot be read: Object not found: " + EntryValueName);
+    if (value->GetType() != QZPAR::Value::PARAMS_T)
+        throw Error(L"The section \"" + section + L"\" cannot be read: a container is expected");
+    return value;
+}
+
+} // namespace
+
 void ParamsIO::loadTasksPolicy()
 {
-    const auto value = QZPAR::GetValue(*storage_->readSection(TasksPolicySection), EntryValueName);
+    const auto value = StoredSectionValue(*storage_, TasksPolicySection);
     const QZPAR::Params& container = ContainerOf(*value);
     for (const wchar_t* name : WstrArrayHolder(container))
         sections_.push_back(
@@ -77,7 +93,7 @@ void ParamsIO::loadTasksPolicy()
 void ParamsIO::loadStorageSections(const std::vector<std::wstring>& names)
 {
     for (const std::wstring& name : names) {
-        const auto value = QZPAR::GetValue(*storage_->readSection(name), EntryValueName);
+        const auto value = StoredSectionValue(*storage_, name);
         auto tree = std::make_shared<Tree>();
         Tree& node = AppendNode(*tree, name);
         node.swap(*ParamsToTree(value.get(), name, PolicyMode));

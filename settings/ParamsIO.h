@@ -28,7 +28,7 @@ struct ParamsSection {
 const ParamsSection* FindSection(const std::vector<ParamsSection>& sections, const std::wstring& name,
                                  ParamsSection::Kind kind);
 
-[[noreturn]] void ThrowSectionNotFound();
+[[noreturn]] void ThrowSectionNotFound(const std::wstring& section);
 
 class ParamsIO {
 public:

@@ -12,11 +12,30 @@ using namespace QZPAR;
 
 namespace {
 
-enum class Mode { Policy, Plain, InsideArray };
+/// A policy's settings are entries. Plain values may hold entries, as local settings do, and a task's are read as they
+/// are. Nothing inside an array is an entry.
+enum class Mode { Policy, Plain, Task, InsideArray };
 
-constexpr std::size_t EntryNameCount = 2;
-constexpr std::size_t LockedEntryNameCount = 7;
 constexpr const wchar_t* LockName = L"QZPRSS_ValLck";
+
+/// The names of an entry, as the console lists them, and the kinds of their values: a padlock, the value of any kind,
+/// and the locks that a policy's entries may add.
+constexpr std::pair<const wchar_t*, Value::Types> EntryNames[] = {
+    {EntryMandatoryName, Value::BOOL_T},
+    {EntryValueName, {}},
+    {LockName, Value::BOOL_T},
+    {L"QZPRSS_ValLckGroup", Value::STRING_T},
+    {L"QZPRSS_ValLckGrpId", Value::INT_T},
+    {L"QZPRSS_ValLckPolId", Value::INT_T},
+    {L"QZPRSS_ValLckPolicy", Value::STRING_T},
+};
+constexpr std::size_t EntryNameCount = 2;
+constexpr std::size_t LockedEntryNameCount = std::size(EntryNames);
+
+[[noreturn]] void Refuse(const std::wstring& key, const std::wstring& section, const std::wstring& problem)
+{
+    throw Error(L"The setting \"" + key + L"\" in \"" + section + L"\" cannot be read: " + problem);
+}
 
 /// `section` is the name given for the whole tree, which errors name.
 void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& node, const std::wstring& section);
@@ -50,8 +69,7 @@ Tree& PutNode(Tree& parent, const std::wstring& key, const std::wstring& section
 {
     // The name would be taken for the markup beside the settings, and left out when they are stored.
     if (!IsValueKey(key))
-        throw Error(L"The setting \"" + key + L"\" in \"" + section +
-                    L"\" cannot be read: the plug-in keeps that name for itself");
+        Refuse(key, section, L"the plug-in keeps that name for itself");
     Tree* node = FindChild(parent, key);
     if (!node)
         node = &AppendNode(parent, key);
@@ -65,43 +83,59 @@ void CopyAttribute(const QZPAR::Params& entry, const wchar_t* name, const std::w
     PutScalar<Kind>(*GetValue<Kind>(entry, name), EnsureNode(node, AttributesKey + L'.' + attribute));
 }
 
-template <class Kind>
-void CopyLockAttribute(const QZPAR::Params& entry, const wchar_t* name, Tree& node)
+bool HasEntryNames(const WstrArrayHolder& names)
 {
-    CopyAttribute<Kind>(entry, name, name, node);
+    const std::size_t count = names.size();
+    return (count == EntryNameCount || count == LockedEntryNameCount) &&
+           std::equal(
+               names.begin(), names.end(), std::begin(EntryNames),
+               [](const wchar_t* name, const auto& expected) { return std::wstring_view(name) == expected.first; });
 }
 
-bool IsEntry(const WstrArrayHolder& names)
+/// Anything else would be folded into the setting that holds it, and lost or mixed with another at the next save.
+void CheckEntry(const Value& value, const std::wstring& key, const std::wstring& section)
 {
-    return (names.size() == EntryNameCount || names.size() == LockedEntryNameCount) &&
-           std::wstring_view(names[0]) == EntryMandatoryName && std::wstring_view(names[1]) == EntryValueName;
+    if (value.GetType() != Value::PARAMS_T || !HasEntryNames(WstrArrayHolder(ContainerOf(value))))
+        Refuse(key, section,
+               L"a policy's setting is an entry of \"QZPRSS_Mnd\" and \"QZPRSS_Val\", with or without the five "
+               L"lock values");
+    const QZPAR::Params& entry = ContainerOf(value);
+    for (const auto& [name, kind] : EntryNames) {
+        if (InterfaceRef<Value> part; kind && entry.GetValueNoThrow(name, part.put()) && part->GetType() != kind)
+            Refuse(key, section, std::wstring(L"Value of the wrong type: ") + name);
+    }
 }
 
-void EntryToTree(const QZPAR::Params& entry, const WstrArrayHolder& names, const std::wstring& name, Tree& node,
-                 const std::wstring& section)
+void EntryToTree(const QZPAR::Params& entry, const std::wstring& name, Tree& node, const std::wstring& section)
 {
     CopyAttribute<BoolValue>(entry, EntryMandatoryName, L"mandatory", node);
     const auto value = GetValue(entry, EntryValueName);
     node.put<int>(TypeAttribute, value->GetType());
-    if (names.size() == LockedEntryNameCount && std::wstring_view(names[EntryNameCount]) == LockName) {
-        CopyLockAttribute<BoolValue>(entry, LockName, node);
-        CopyLockAttribute<StringValue>(entry, L"QZPRSS_ValLckGroup", node);
-        CopyLockAttribute<IntValue>(entry, L"QZPRSS_ValLckGrpId", node);
-        CopyLockAttribute<IntValue>(entry, L"QZPRSS_ValLckPolId", node);
-        CopyLockAttribute<StringValue>(entry, L"QZPRSS_ValLckPolicy", node);
+    if (entry.DoesExist(LockName)) {
+        CopyAttribute<BoolValue>(entry, LockName, LockName, node);
+        CopyAttribute<StringValue>(entry, L"QZPRSS_ValLckGroup", L"QZPRSS_ValLckGroup", node);
+        CopyAttribute<IntValue>(entry, L"QZPRSS_ValLckGrpId", L"QZPRSS_ValLckGrpId", node);
+        CopyAttribute<IntValue>(entry, L"QZPRSS_ValLckPolId", L"QZPRSS_ValLckPolId", node);
+        CopyAttribute<StringValue>(entry, L"QZPRSS_ValLckPolicy", L"QZPRSS_ValLckPolicy", node);
     }
     ValueToTree(*value, name, Mode::Policy, node, section);
 }
 
+/// In a policy, a container holds entries, each of which becomes a child node.
 void ContainerToTree(const QZPAR::Params& container, const std::wstring& name, Mode mode, Tree& node,
                      const std::wstring& section)
 {
-    const WstrArrayHolder names(container);
-    if (mode != Mode::InsideArray && IsEntry(names))
-        return EntryToTree(container, names, name, PutNode(node, name, section), section);
-    for (const wchar_t* childName : names)
-        ValueToTree(*GetValue(container, childName), childName, mode,
-                    mode == Mode::Policy ? node : PutNode(node, childName, section), section);
+    if (mode == Mode::Plain && HasEntryNames(WstrArrayHolder(container)))
+        return EntryToTree(container, name, PutNode(node, name, section), section);
+    for (const wchar_t* childName : WstrArrayHolder(container)) {
+        const auto child = GetValue(container, childName);
+        if (mode == Mode::Policy) {
+            CheckEntry(*child, childName, section);
+            EntryToTree(ContainerOf(*child), childName, PutNode(node, childName, section), section);
+        } else {
+            ValueToTree(*child, childName, mode, PutNode(node, childName, section), section);
+        }
+    }
 }
 
 void ArrayToTree(const ArrayValue& array, Tree& node, const std::wstring& section)
@@ -165,7 +199,27 @@ void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& 
 std::shared_ptr<Tree> ParamsToTree(const Value* value, const std::wstring& name, bool policyMode)
 {
     auto tree = std::make_shared<Tree>();
-    if (value)
-        ValueToTree(*value, name, policyMode ? Mode::Policy : Mode::Plain, *tree, name);
+    if (!value)
+        return tree;
+    if (!policyMode) {
+        ValueToTree(*value, name, Mode::Plain, *tree, name);
+        return tree;
+    }
+    // A task's section is an entry, and a stored section a container of entries.
+    if (value->GetType() != Value::PARAMS_T)
+        throw Error(L"The section \"" + name + L"\" cannot be read: a container is expected");
+    if (HasEntryNames(WstrArrayHolder(ContainerOf(*value)))) {
+        CheckEntry(*value, name, name);
+        EntryToTree(ContainerOf(*value), name, PutNode(*tree, name, name), name);
+    } else {
+        ValueToTree(*value, name, Mode::Policy, *tree, name);
+    }
+    return tree;
+}
+
+std::shared_ptr<Tree> TaskValueToTree(const Value& value, const std::wstring& name)
+{
+    auto tree = std::make_shared<Tree>();
+    ValueToTree(value, name, Mode::Task, *tree, name);
     return tree;
 }

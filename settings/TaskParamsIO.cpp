@@ -21,7 +21,7 @@ void TaskParamsIO::init()
     openContainer();
     for (const wchar_t* name : WstrArrayHolder(*taskParams_)) {
         if (TaskParamKeys.contains(name))
-            AppendNode(taskNode_, name).swap(*ParamsToTree(QZPAR::GetValue(*taskParams_, name).get(), name, PlainMode));
+            AppendNode(taskNode_, name).swap(*TaskValueToTree(*QZPAR::GetValue(*taskParams_, name), name));
     }
     taskName_ = taskNode_.get<std::wstring>(L"type");
     if (taskName_ == L"QZUPD_TA_UPDATE_TASK")
@@ -91,5 +91,5 @@ void TaskParamsIO::writeContainer()
 void TaskParamsIO::checkSection(const std::wstring& section) const
 {
     if (taskName_.empty() || section != taskName_)
-        ThrowSectionNotFound();
+        ThrowSectionNotFound(section);
 }

@@ -14,6 +14,7 @@
 using namespace rig;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -184,6 +185,35 @@ TEST(DamagedSettings, LackingAKeyThatAPageWritesAreMendedByIt)
         const Stored saved = session.apply();
         EXPECT_EQ(saved.get(path), true);
         EXPECT_TRUE(saved.isTask() || !saved.locked(path));
+    }
+}
+
+TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
+{
+    const std::string oas = "/QZPRSS_TASKS_POLICY/QZPRSS_Val/oas/QZPRSS_Val";
+    const struct {
+        std::string pointer;
+        std::optional<Json> value;
+        const char* error;
+    } cases[] = {
+        {oas + "/settings/QZPRSS_Val/Loose", 7,
+         "The setting \"Loose\" in \"oas\" cannot be read: a policy's setting is"},
+        {oas + "/enabled/QZPRSS_Mnd", 1, "The setting \"enabled\" in \"oas\" cannot be read: Value of the wrong type"},
+        {"/QZPRSS_TASKS_POLICY/QZPRSS_Val", "text",
+         "The section \"QZPRSS_TASKS_POLICY\" cannot be read: a container is expected"},
+        {"/Product/QZPRSS_Val", 5, "The section \"Product\" cannot be read: a container is expected"},
+        {"/Product/QZPRSS_Val", std::nullopt, "The section \"Product\" cannot be read: Object not found: QZPRSS_Val"},
+    };
+    for (const auto& [pointer, value, error] : cases) {
+        SCOPED_TRACE(pointer);
+        Stored damaged = DefaultPolicy();
+        if (value)
+            damaged.json[Json::json_pointer(pointer)] = *value;
+        else
+            damaged.json[Json::json_pointer(pointer).parent_pointer()].erase("QZPRSS_Val");
+        Session session(damaged);
+        EXPECT_THAT(FailureOf([&] { session.page(ProtectionPage); }), StartsWith(error));
+        EXPECT_EQ(Difference(damaged, session.stored()), "");
     }
 }
 

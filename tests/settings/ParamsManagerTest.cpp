@@ -46,7 +46,7 @@ TEST(ParamsManager, ReportsFailuresAndTriesAgain)
     EXPECT_THAT(Traces(5), ElementsAre(HasSubstr("ParamsManager:156")));
     EXPECT_THAT(Traces(3), ElementsAre(HasSubstr("ParamsManager:157")));
     EXPECT_TRUE(manager.loadParams(L"ids"));
-    EXPECT_EQ(FailureOf([&] { manager.loadParams(L"absent"); }), "Can not find section");
+    EXPECT_EQ(FailureOf([&] { manager.loadParams(L"absent"); }), "Can not find section \"absent\"");
 }
 
 /// A storage that answers every read with nothing, and no error.
@@ -91,7 +91,8 @@ TEST(ParamsManager, EditsATaskInPlaceAndLeavesTheConsolesOwnValues)
     const Json task = {{"type", "QZUPD_TA_UPDATE_TASK"}, {"settings", EveryKind()}, {"schedule", {{"a.b", 1}}}};
     Site site(Stored(task, "updater"));
     const auto manager = ManagerOf(ParamsIOKind::Task, site);
-    EXPECT_EQ(FailureOf([&] { manager->loadParams(L"QZUPD_TA_UPDATE_TASK"); }), "Can not find section");
+    EXPECT_EQ(FailureOf([&] { manager->loadParams(L"QZUPD_TA_UPDATE_TASK"); }),
+              "Can not find section \"QZUPD_TA_UPDATE_TASK\"");
     EXPECT_FALSE(manager->loadParams(L"updater")->has(L"schedule"));
     manager->loadParams(L"updater")->setValue(L"settings.int", 8);
     manager->saveParams(L"updater");
@@ -109,7 +110,7 @@ TEST(ParamsManager, SavesLocalSettingsBesideTheValuesThatItRead)
 
     const auto fresh = ManagerOf(ParamsIOKind::LocalPolicy, site);
     fresh->requestDefaults();
-    EXPECT_EQ(FailureOf([&] { fresh->loadParams(L"Product"); }), "Can not find section");
+    EXPECT_EQ(FailureOf([&] { fresh->loadParams(L"Product"); }), "Can not find section \"Product\"");
     EXPECT_THAT(Traces(1), Contains("ERROR: Initialization with default of Local Policy Params impossible"));
 }
 
@@ -132,7 +133,7 @@ TEST(Presets, DifferFromEachOtherAndTheMediumOneIsTheDefault)
         EXPECT_EQ(MatchLevel(*manager, component, settings), SecurityLevel::Custom);
     }
     EXPECT_THAT(Traces(1), testing::IsEmpty());
-    EXPECT_EQ(FailureOf([&] { policyManager->getExtraDefaults(L"ids"); }), "Can not find section");
+    EXPECT_EQ(FailureOf([&] { policyManager->getExtraDefaults(L"ids"); }), "Can not find section \"ids\"");
 }
 
 } // namespace

@@ -243,6 +243,39 @@ TEST(Conversion, ReadsLockValuesAndNeverWritesThem)
     EXPECT_THAT(FailureOf([&] { ToTree(entry, PolicyMode); }), HasSubstr("QZPRSS_ValLckGroup"));
 }
 
+TEST(Conversion, ReadsOnlyEntriesAsAPolicysSettingsAndATasksContainersAsTheyAre)
+{
+    const Json shapedLikeAnEntry = {{"QZPRSS_Mnd", true}, {"QZPRSS_Val", 5}};
+    Json seven = shapedLikeAnEntry;
+    seven.update({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}});
+    const std::pair<const char*, Json> others[] = {
+        {"Loose", 7},
+        {"Half", {{"QZPRSS_Val", 5}}},
+        {"Three", {{"QZPRSS_Mnd", true}, {"QZPRSS_Val", 5}, {"extra", 1}}},
+        {"Pair", {1, 2}},
+        {"Box", {{"AllowExit", Wrap(true)}}},
+        {"Seven", seven},
+    };
+    for (const auto& [name, value] : others) {
+        Json section = Wrap({{"kept", 1}});
+        section["QZPRSS_Val"][name] = value;
+        EXPECT_EQ(
+            FailureOf([&] { ToTree(section, PolicyMode); }),
+            "The setting \"" + std::string(name) +
+                "\" in \"x\" cannot be read: a policy's setting is an entry of \"QZPRSS_Mnd\" and \"QZPRSS_Val\", "
+                "with or without the five lock values");
+    }
+    Json flagged = Wrap({{"kept", 1}});
+    flagged["QZPRSS_Val"]["kept"]["QZPRSS_Mnd"] = 1;
+    EXPECT_EQ(FailureOf([&] { ToTree(flagged, PolicyMode); }),
+              "The setting \"kept\" in \"x\" cannot be read: Value of the wrong type: QZPRSS_Mnd");
+    EXPECT_THAT(FailureOf([&] { ToTree(5, PolicyMode); }), HasSubstr("a container is expected"));
+
+    const Json task = {{"Box", shapedLikeAnEntry}, {"list", {shapedLikeAnEntry}}};
+    const auto tree = TaskValueToTree(*QZPAR::GetValue(*console::ParamsFromJson({{"x", task}}), L"x"), L"x");
+    EXPECT_EQ(ToJson(*tree, PlainMode), task);
+}
+
 TEST(Conversion, LocalisesOnlyWithAScope)
 {
     const auto tree = ToTree({{"a", "$ok$"}, {"b", "$"}, {"c", "$absent$"}, {"d", "ok"}}, PlainMode);
