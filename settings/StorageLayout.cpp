@@ -75,7 +75,8 @@ void AddListFlag(QZPAR::Params& section, const wchar_t* flag)
         section.AddValue(EntryValueName, MakeValue<ParamsValue>(*factory, MakeParams().get()).get());
         section.AddValue(EntryMandatoryName, MakeValue<BoolValue>(*factory, true).get());
     }
-    // The value, then the flag, as in every other entry of a section.
+    // Each flag is an entry of its own, locked. The console lists an entry's names in its own order, whatever order
+    // they were added in.
     const auto entry = MakeParams();
     entry->AddValue(EntryValueName, MakeValue<BoolValue>(*factory, true).get());
     entry->AddValue(EntryMandatoryName, MakeValue<BoolValue>(*factory, true).get());

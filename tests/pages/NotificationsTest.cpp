@@ -108,8 +108,9 @@ TEST(Notifications, AClickFindsItsBoxAfterResizingAndScrolling)
     constexpr int lastRow = 35;
     Dialog dialog(DefaultPolicy());
     dialog.window.grow(30, 50);
-    EXPECT_EQ(dialog.setWidth(Balloon, 59), 100);
-    EXPECT_EQ(dialog.setWidth(0, 700), 700);
+    const WindowView view = dialog.window.view();
+    EXPECT_EQ(dialog.setWidth(Balloon, 59), view.Scale(100));
+    EXPECT_EQ(dialog.setWidth(0, view.Scale(700)), view.Scale(700));
     EXPECT_TRUE(dialog.control[CColumnTreeCtrl::ScrollBarId].shown());
     dialog.control.view().Send(WM_HSCROLL, SB_LINERIGHT);
     EXPECT_EQ(dialog.tree.view().Bounds().left, -15);
@@ -134,10 +135,11 @@ TEST(Notifications, GiveTheEventColumnTheWidthThatTheSwitchesLeave)
 
     // A width that the user chose stays until the dialog's size changes. Even then the event column keeps 380 pixels at
     // 96 dots per inch, and the tree scrolls to the rest.
-    dialog.setWidth(Balloon, 300);
+    const WindowView view = dialog.window.view();
+    dialog.setWidth(Balloon, view.Scale(300));
     EXPECT_EQ(dialog.columnEnd(0), first + 150);
     dialog.window.grow(-150, 0);
-    EXPECT_EQ(dialog.columnEnd(0), 380);
+    EXPECT_EQ(dialog.columnEnd(0), view.Scale(380));
     EXPECT_TRUE(scrolls());
 }
 

@@ -105,12 +105,14 @@ TEST(UpdateSources, AreEditedBehindTheTwoBuiltInOnes)
         content.set(Sources + "/0/foreign", 1)
             .set(Sources + "/2", source("a", false))
             .set(Sources + "/3", source("b", true));
+        // Outside a task every save forces a key of "Product", which a page of that section then stores.
+        const std::string rescan = "Product/settings/RescanQuarantine";
+        if (!content.isTask())
+            content.set(rescan, true).lock(rescan, false);
         Session session(content, type);
-        ClearTraces();
+        if (!content.isTask())
+            session.page(ReportPage);
         const Window sources = session.page(content.isTask() ? OnlyPage : UpdatePage)[IDC_SETTINGS].open().tab(0);
-        // Outside a task the page holds "Product" from its opening, since it writes a key of it at the save.
-        const auto readsProduct = testing::Contains(HasSubstr("for 'Product' section"));
-        EXPECT_EQ(testing::Value(Traces(4), readsProduct), !content.isTask());
         const Window list = sources[IDC_SOURCE_LIST];
         list.select({1, 3});
         EXPECT_FALSE(sources[IDC_DELETE].enabled());
@@ -130,6 +132,8 @@ TEST(UpdateSources, AreEditedBehindTheTwoBuiltInOnes)
         content.set(Sources + "/1/isEnabled", false)
             .set(Sources + "/2", source("c", false))
             .set(Sources + "/3", source("A", true));
+        if (!content.isTask())
+            content.set(rescan, false).lock(rescan);
         EXPECT_EQ(Difference(content, session.apply()), "");
         EXPECT_EQ(Difference(content, session.apply()), "");
     }
