@@ -82,6 +82,23 @@ PackageIni ParseIni(const std::string& text)
     return ini;
 }
 
+std::string FormatIni(const PackageIni& ini)
+{
+    std::ostringstream text;
+    for (const auto& [key, value] : ini.tree) {
+        if (ini.leadingKeys.contains(key))
+            text << key << '=' << value.data() << '\n';
+    }
+    for (const auto& [name, keys] : ini.tree) {
+        if (ini.leadingKeys.contains(name))
+            continue;
+        text << '[' << name << "]\n";
+        for (const auto& [key, value] : keys)
+            text << key << '=' << value.data() << '\n';
+    }
+    return text.str();
+}
+
 } // namespace
 
 PackageIni ReadPackageIni(PluginInterfaces* provider)
@@ -94,28 +111,17 @@ PackageIni ReadPackageIni(PluginInterfaces* provider)
     return ParseIni(std::string(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
 }
 
-std::string FormatPackageIni(const PackageIni& ini)
+void CheckPackageIniWritable(const PackageIni& ini)
 {
-    std::ostringstream text;
     for (const auto& [key, value] : ini.tree) {
-        if (!ini.leadingKeys.contains(key))
-            continue;
-        if (!value.empty())
+        if (ini.leadingKeys.contains(key) && !value.empty())
             RefuseText("the key \"" + key + "\" before the first section cannot be a section too");
-        text << key << '=' << value.data() << '\n';
     }
-    for (const auto& [name, keys] : ini.tree) {
-        if (ini.leadingKeys.contains(name))
-            continue;
-        text << '[' << name << "]\n";
-        for (const auto& [key, value] : keys)
-            text << key << '=' << value.data() << '\n';
-    }
-    return text.str();
 }
 
 void WritePackageIni(PluginInterfaces* provider, const PackageIni& ini)
 {
-    StringMemoryChunkAdapter chunk(FormatPackageIni(ini));
+    CheckPackageIniWritable(ini);
+    StringMemoryChunkAdapter chunk(FormatIni(ini));
     GetPackage(provider)->Write(IniName, &chunk);
 }

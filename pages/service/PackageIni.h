@@ -19,7 +19,8 @@ struct PackageIni {
 /// No value counts as an empty text. No package, or a text that is not INI, is an error.
 PackageIni ReadPackageIni(PluginInterfaces* provider);
 
-/// A tree that no text holds, such as a key before the first section that has keys of its own, is refused as a text
-/// that is not INI.
-std::string FormatPackageIni(const PackageIni& ini);
+/// Refuses, as a text that is not INI, a tree that no text holds, such as a key before the first section that has keys
+/// of its own.
+void CheckPackageIniWritable(const PackageIni& ini);
+/// Checks the tree first.
 void WritePackageIni(PluginInterfaces* provider, const PackageIni& ini);

@@ -33,7 +33,7 @@ void PageInstallerSettings::OnInitDialog()
     applyIni(ini.tree);
     // A text that a save could not write back as it was read is refused before anything is written.
     fillIni(ini.tree);
-    FormatPackageIni(ini);
+    CheckPackageIniWritable(ini);
     anchor({{AnchorTopWide, {IDC_STATIC}}, {AnchorTopRight, {IDC_INSTALL_AGREEMENT}}});
     for (const Option& option : Options)
         wire({option.id});
