@@ -1,15 +1,14 @@
 // The cloud service with its agreement, disk encryption, the installation package and rollback.
-#include "platform/console/PackageStorage.h"
 #include "resources/dialogs/CloudService.h"
 #include "resources/dialogs/DiskEncryption.h"
 #include "resources/dialogs/Installer.h"
+#include "tests/support/Package.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Session.h"
 
 #include <gmock/gmock.h>
 
 using namespace rig;
-using console::PackageStorage;
 using testing::HasSubstr;
 
 namespace {
@@ -73,19 +72,6 @@ TEST(DiskEncryption, SavesItsChoiceAlsoWhenItIsNotEnforced)
     session.reopen();
     EXPECT_TRUE(session.page(EncryptionPage)[IDC_VAULT_OFF].checked());
 }
-
-struct Package : Session {
-    explicit Package(const std::string& ini) : Session({}, QZPlugin::PackageConfigurator)
-    {
-        services.offer(TVX_INTERFACE_PACKAGE_SETTINGS, storage.get());
-        if (!ini.empty())
-            text() = ini;
-    }
-
-    std::string& text() const { return storage->values[PackageStorage::IniName]; }
-
-    InterfaceRef<PackageStorage> storage{new PackageStorage};
-};
 
 TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
 {
