@@ -99,6 +99,22 @@ TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
         "WebAV=1\n[Last]\n[QFX]\nQfxCheck=0\n");
 }
 
+TEST(Package, TakesOnlyZeroOneTrueAndFalseForABox)
+{
+    const std::pair<const char*, std::optional<bool>> values[] = {
+        {"0", false},  {" 1 ", true},  {"false", false}, {"true", true}, {"2true", {}},
+        {"+true", {}}, {"2 true", {}}, {"9false", {}},   {"01", {}},     {"TRUE", {}},
+    };
+    Package package("");
+    for (const auto& [value, read] : values) {
+        package.text() = std::string("[Packages]\nGUI=") + value + "\n[QFX]\nQfxCheck=" + value + "\n";
+        package.reopen();
+        const Window page = package.page();
+        EXPECT_EQ(page[IDC_INSTALL_GUI].checked(), read.value_or(true)) << value;
+        EXPECT_EQ(page[IDC_INSTALL_QFX].checked(), read.value_or(false)) << value;
+    }
+}
+
 TEST(Package, NeverOverwritesATextThatIsNotIni)
 {
     const std::pair<const char*, const char*> refused[] = {
