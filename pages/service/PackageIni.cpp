@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const wchar_t* IniName = L"tvqmac.pxq";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// Lives on its maker's stack: the console copies the bytes during the call.
 class StringMemoryChunkAdapter final : public QZSTD::MemoryChunk {
@@ -45,11 +46,16 @@ std::string Trimmed(const std::string& text)
     return start == text.npos ? "" : text.substr(start, text.find_last_not_of(blanks) + 1 - start);
 }
 
-PackageIni ParseIni(const std::string& text)
+PackageIni ParseIni(std::string_view text)
 {
+    PackageIni ini;
+    ini.byteOrderMark = text.starts_with(ByteOrderMark);
+    if (ini.byteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
+
     IniTree read;
     try {
-        std::istringstream stream(text);
+        std::istringstream stream{std::string(text)};
         read_ini(stream, read);
     } catch (const boost::property_tree::ini_parser_error& error) {
         RefuseText("line " + std::to_string(error.line()) + ": " + error.message());
@@ -58,7 +64,7 @@ PackageIni ParseIni(const std::string& text)
     // The reader drops the sections without keys. The text is valid, so every line that starts with a bracket names a
     // section, and a name that comes twice came first without keys.
     std::vector<std::string> sections;
-    std::istringstream lines(text);
+    std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
         line = Trimmed(line);
         if (line.starts_with('[')) {
@@ -68,7 +74,6 @@ PackageIni ParseIni(const std::string& text)
         }
     }
 
-    PackageIni ini;
     for (const auto& [key, value] : read) {
         if (std::ranges::find(sections, key) == sections.end()) {
             ini.leadingKeys.insert(key);
@@ -85,6 +90,8 @@ PackageIni ParseIni(const std::string& text)
 std::string FormatIni(const PackageIni& ini)
 {
     std::ostringstream text;
+    if (ini.byteOrderMark)
+        text << ByteOrderMark;
     for (const auto& [key, value] : ini.tree) {
         if (ini.leadingKeys.contains(key))
             text << key << '=' << value.data() << '\n';
@@ -108,7 +115,7 @@ PackageIni ReadPackageIni(PluginInterfaces* provider)
     package->Read(IniName, chunk.put());
     if (!chunk || chunk->GetDataSize() == 0)
         return {};
-    return ParseIni(std::string(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
+    return ParseIni(std::string_view(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
 }
 
 void CheckPackageIniWritable(const PackageIni& ini)

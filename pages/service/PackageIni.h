@@ -14,6 +14,8 @@ struct PackageIni {
     IniTree tree;
     /// The children that are keys before the first section; every other child is a section.
     std::set<std::string> leadingKeys;
+    /// Editors on Windows start a UTF-8 text with one. The reader skips it, and the writer puts it back.
+    bool byteOrderMark = false;
 };
 
 /// No value counts as an empty text. No package, or a text that is not INI, is an error.

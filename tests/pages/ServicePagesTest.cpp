@@ -99,6 +99,24 @@ TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
         "WebAV=1\n[Last]\n[QFX]\nQfxCheck=0\n");
 }
 
+TEST(Package, ReadsEveryLineAndWritesTheTextBackAsItCame)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {"\xEF\xBB\xBF[Packages]\nGUI=0\n",
+         "\xEF\xBB\xBF[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
+    };
+    Package package("");
+    for (const auto& [text, saved] : texts) {
+        package.text() = text;
+        for (int save = 0; save < 2; ++save) {
+            package.reopen();
+            package.page();
+            package.apply();
+            EXPECT_EQ(package.text(), saved) << text;
+        }
+    }
+}
+
 TEST(Package, TakesOnlyZeroOneTrueAndFalseForABox)
 {
     const std::pair<const char*, std::optional<bool>> values[] = {
