@@ -39,6 +39,23 @@ InterfaceRef<PackageSettings> GetPackage(PluginInterfaces* provider)
     throw std::runtime_error("The package's settings are not an INI text: " + why);
 }
 
+[[noreturn]] void RefuseLine(std::size_t number, const std::string& why)
+{
+    RefuseText("line " + std::to_string(number) + ": " + why);
+}
+
+/// The reader ends a line at LF only. A CR alone ends one too, as in the texts of old editors; a CR before LF is a
+/// blank that the reader trims.
+std::string EndLinesWithLf(std::string_view text)
+{
+    std::string lines(text);
+    for (std::size_t at = lines.find('\r'); at != lines.npos; at = lines.find('\r', at + 1)) {
+        if (at + 1 == lines.size() || lines[at + 1] != '\n')
+            lines[at] = '\n';
+    }
+    return lines;
+}
+
 std::string Trimmed(const std::string& text)
 {
     constexpr const char* blanks = " \t\n\v\f\r";
@@ -53,25 +70,33 @@ PackageIni ParseIni(std::string_view text)
     if (ini.byteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
 
+    const std::string lines = EndLinesWithLf(text);
     IniTree read;
     try {
-        std::istringstream stream{std::string(text)};
+        std::istringstream stream(lines);
         read_ini(stream, read);
     } catch (const boost::property_tree::ini_parser_error& error) {
-        RefuseText("line " + std::to_string(error.line()) + ": " + error.message());
+        RefuseLine(error.line(), error.message());
     }
 
-    // The reader drops the sections without keys. The text is valid, so every line that starts with a bracket names a
-    // section, and a name that comes twice came first without keys.
+    // The reader drops the sections without keys, and ignores what follows the "]" of a section's line. The text is
+    // otherwise valid, so every line that starts with a bracket names a section, and a name that comes twice came first
+    // without keys.
     std::vector<std::string> sections;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
+    std::istringstream stream(lines);
+    std::size_t number = 0;
+    for (std::string line; std::getline(stream, line);) {
+        ++number;
         line = Trimmed(line);
-        if (line.starts_with('[')) {
-            std::string name = Trimmed(line.substr(1, line.find(']') - 1));
-            if (std::ranges::find(sections, name) == sections.end())
-                sections.push_back(std::move(name));
-        }
+        if (!line.starts_with('['))
+            continue;
+        const std::size_t end = line.find(']');
+        // A comment starts as it does at the start of a line.
+        if (const std::string rest = Trimmed(line.substr(end + 1)); !rest.empty() && rest[0] != ';' && rest[0] != '#')
+            RefuseLine(number, "text after ']' that is not a comment");
+        std::string name = Trimmed(line.substr(1, end - 1));
+        if (std::ranges::find(sections, name) == sections.end())
+            sections.push_back(std::move(name));
     }
 
     for (const auto& [key, value] : read) {

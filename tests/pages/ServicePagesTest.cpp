@@ -102,6 +102,11 @@ TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
 TEST(Package, ReadsEveryLineAndWritesTheTextBackAsItCame)
 {
     const std::pair<const char*, const char*> texts[] = {
+        // CR alone ends a line, as it does in the texts of old editors.
+        {"; notes\r[Packages]\rGUI=0\r[Other]\rk=v\r",
+         "[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[Other]\nk=v\n[QFX]\nQfxCheck=0\n"},
+        {"[Packages] ; the components\r\nGUI=0\r\n",
+         "[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
         {"\xEF\xBB\xBF[Packages]\nGUI=0\n",
          "\xEF\xBB\xBF[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
     };
@@ -137,6 +142,9 @@ TEST(Package, NeverOverwritesATextThatIsNotIni)
 {
     const std::pair<const char*, const char*> refused[] = {
         {"[Packages]\nnonsense\n", "not an INI text: line 2"},
+        // Only a comment may follow a section's name.
+        {"[Packages] GUI=0\n", "not an INI text: line 1"},
+        {"[Packages]\rGUI=0\r[Other]junk=1\r", "not an INI text: line 3"},
         // A key before the first section cannot take the page's keys.
         {"QFX=on\n[Packages]\nGUI=0\n", "not an INI text: the key \"QFX\" before the first section"},
         {"Packages=\n", "not an INI text: the key \"Packages\""},
