@@ -4,8 +4,9 @@
 
 #include <boost/property_tree/ini_parser.hpp>
 
-#include <algorithm>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,7 @@ PackageIni ParseIni(std::string_view text)
     // otherwise valid, so every line that starts with a bracket names a section, and a name that comes twice came first
     // without keys.
     std::vector<std::string> sections;
+    std::unordered_set<std::string> named;
     std::istringstream stream(lines);
     std::size_t number = 0;
     for (std::string line; std::getline(stream, line);) {
@@ -95,12 +97,12 @@ PackageIni ParseIni(std::string_view text)
         if (const std::string rest = Trimmed(line.substr(end + 1)); !rest.empty() && rest[0] != ';' && rest[0] != '#')
             RefuseLine(number, "text after ']' that is not a comment");
         std::string name = Trimmed(line.substr(1, end - 1));
-        if (std::ranges::find(sections, name) == sections.end())
+        if (named.insert(name).second)
             sections.push_back(std::move(name));
     }
 
     for (const auto& [key, value] : read) {
-        if (std::ranges::find(sections, key) == sections.end()) {
+        if (!named.contains(key)) {
             ini.leadingKeys.insert(key);
             ini.tree.push_back({key, value});
         }

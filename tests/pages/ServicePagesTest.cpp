@@ -109,6 +109,9 @@ TEST(Package, ReadsEveryLineAndWritesTheTextBackAsItCame)
          "[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
         {"\xEF\xBB\xBF[Packages]\nGUI=0\n",
          "\xEF\xBB\xBF[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
+        // A section named first without keys keeps that place.
+        {"[A]\n[B]\nb=1\n[A]\na=1\n",
+         "[A]\na=1\n[B]\nb=1\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
     };
     Package package("");
     for (const auto& [text, saved] : texts) {
