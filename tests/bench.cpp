@@ -1,4 +1,4 @@
-// Prints how long pages take to open, and how long lists take as they grow. It asserts nothing.
+// Prints how long pages take to open, and how long lists and a package take as they grow. It asserts nothing.
 #include "resources/dialogs/AttackBlocker.h"
 #include "resources/dialogs/CloudService.h"
 #include "resources/dialogs/DiskEncryption.h"
@@ -9,6 +9,7 @@
 #include "resources/dialogs/Update.h"
 #include "resources/dialogs/UserInteraction.h"
 #include "resources/dialogs/WebProtection.h"
+#include "tests/support/Package.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Session.h"
 
@@ -123,9 +124,32 @@ double OpenListAndSave(const List& list, int count)
     });
 }
 
-void MeasureLists()
+/// The page reads the text at the open and again at the save.
+double OpenPackageAndSave(int sections)
+{
+    std::string text;
+    for (int i = 0; i < sections; ++i)
+        text += "[Section " + std::to_string(i) + "]\nkey=value\n";
+    Package package(text);
+    return Milliseconds([&] {
+        package.page();
+        package.apply();
+    });
+}
+
+void PrintGrowth(const char* name, const std::function<double(int)>& measure)
 {
     constexpr int rounds = 5;
+    Times few, many;
+    for (int round = 0; round < rounds; ++round) {
+        few.push_back(measure(1'000));
+        many.push_back(measure(10'000));
+    }
+    std::printf("%-28s %9.0f %10.0f %6.1f\n", name, Median(few), Median(many), Median(many) / Median(few));
+}
+
+void MeasureLists()
+{
     const List lists[] = {
         {"Rules", Rules,
          [](int i) {
@@ -149,14 +173,9 @@ void MeasureLists()
          UpdatePage, IDC_SETTINGS, 0},
     };
     std::printf("\n%-28s %9s %10s %6s\n", "Opening, listing, saving", "1,000, ms", "10,000, ms", "ratio");
-    for (const List& list : lists) {
-        Times few, many;
-        for (int round = 0; round < rounds; ++round) {
-            few.push_back(OpenListAndSave(list, 1'000));
-            many.push_back(OpenListAndSave(list, 10'000));
-        }
-        std::printf("%-28s %9.0f %10.0f %6.1f\n", list.name, Median(few), Median(many), Median(many) / Median(few));
-    }
+    for (const List& list : lists)
+        PrintGrowth(list.name, [&](int count) { return OpenListAndSave(list, count); });
+    PrintGrowth("Package sections", OpenPackageAndSave);
 
     PROCESS_MEMORY_COUNTERS memory{};
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);

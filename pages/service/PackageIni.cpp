@@ -4,12 +4,14 @@
 
 #include <boost/property_tree/ini_parser.hpp>
 
-#include <algorithm>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
 constexpr const wchar_t* IniName = L"tvqmac.pxq";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// Lives on its maker's stack: the console copies the bytes during the call.
 class StringMemoryChunkAdapter final : public QZSTD::MemoryChunk {
@@ -38,6 +40,23 @@ InterfaceRef<PackageSettings> GetPackage(PluginInterfaces* provider)
     throw std::runtime_error("The package's settings are not an INI text: " + why);
 }
 
+[[noreturn]] void RefuseLine(std::size_t number, const std::string& why)
+{
+    RefuseText("line " + std::to_string(number) + ": " + why);
+}
+
+/// The reader ends a line at LF only. A CR alone ends one too, as in the texts of old editors; a CR before LF is a
+/// blank that the reader trims.
+std::string EndLinesWithLf(std::string_view text)
+{
+    std::string lines(text);
+    for (std::size_t at = lines.find('\r'); at != lines.npos; at = lines.find('\r', at + 1)) {
+        if (at + 1 == lines.size() || lines[at + 1] != '\n')
+            lines[at] = '\n';
+    }
+    return lines;
+}
+
 std::string Trimmed(const std::string& text)
 {
     constexpr const char* blanks = " \t\n\v\f\r";
@@ -45,32 +64,45 @@ std::string Trimmed(const std::string& text)
     return start == text.npos ? "" : text.substr(start, text.find_last_not_of(blanks) + 1 - start);
 }
 
-PackageIni ParseIni(const std::string& text)
+PackageIni ParseIni(std::string_view text)
 {
+    PackageIni ini;
+    ini.byteOrderMark = text.starts_with(ByteOrderMark);
+    if (ini.byteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
+
+    const std::string lines = EndLinesWithLf(text);
     IniTree read;
     try {
-        std::istringstream stream(text);
+        std::istringstream stream(lines);
         read_ini(stream, read);
     } catch (const boost::property_tree::ini_parser_error& error) {
-        RefuseText("line " + std::to_string(error.line()) + ": " + error.message());
+        RefuseLine(error.line(), error.message());
     }
 
-    // The reader drops the sections without keys. The text is valid, so every line that starts with a bracket names a
-    // section, and a name that comes twice came first without keys.
+    // The reader drops the sections without keys, and ignores what follows the "]" of a section's line. The text is
+    // otherwise valid, so every line that starts with a bracket names a section, and a name that comes twice came first
+    // without keys.
     std::vector<std::string> sections;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    std::unordered_set<std::string> named;
+    std::istringstream stream(lines);
+    std::size_t number = 0;
+    for (std::string line; std::getline(stream, line);) {
+        ++number;
         line = Trimmed(line);
-        if (line.starts_with('[')) {
-            std::string name = Trimmed(line.substr(1, line.find(']') - 1));
-            if (std::ranges::find(sections, name) == sections.end())
-                sections.push_back(std::move(name));
-        }
+        if (!line.starts_with('['))
+            continue;
+        const std::size_t end = line.find(']');
+        // A comment starts as it does at the start of a line.
+        if (const std::string rest = Trimmed(line.substr(end + 1)); !rest.empty() && rest[0] != ';' && rest[0] != '#')
+            RefuseLine(number, "text after ']' that is not a comment");
+        std::string name = Trimmed(line.substr(1, end - 1));
+        if (named.insert(name).second)
+            sections.push_back(std::move(name));
     }
 
-    PackageIni ini;
     for (const auto& [key, value] : read) {
-        if (std::ranges::find(sections, key) == sections.end()) {
+        if (!named.contains(key)) {
             ini.leadingKeys.insert(key);
             ini.tree.push_back({key, value});
         }
@@ -82,27 +114,14 @@ PackageIni ParseIni(const std::string& text)
     return ini;
 }
 
-} // namespace
-
-PackageIni ReadPackageIni(PluginInterfaces* provider)
-{
-    const auto package = GetPackage(provider);
-    InterfaceRef<QZSTD::MemoryChunk> chunk;
-    package->Read(IniName, chunk.put());
-    if (!chunk || chunk->GetDataSize() == 0)
-        return {};
-    return ParseIni(std::string(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
-}
-
-std::string FormatPackageIni(const PackageIni& ini)
+std::string FormatIni(const PackageIni& ini)
 {
     std::ostringstream text;
+    if (ini.byteOrderMark)
+        text << ByteOrderMark;
     for (const auto& [key, value] : ini.tree) {
-        if (!ini.leadingKeys.contains(key))
-            continue;
-        if (!value.empty())
-            RefuseText("the key \"" + key + "\" before the first section cannot be a section too");
-        text << key << '=' << value.data() << '\n';
+        if (ini.leadingKeys.contains(key))
+            text << key << '=' << value.data() << '\n';
     }
     for (const auto& [name, keys] : ini.tree) {
         if (ini.leadingKeys.contains(name))
@@ -114,8 +133,29 @@ std::string FormatPackageIni(const PackageIni& ini)
     return text.str();
 }
 
+} // namespace
+
+PackageIni ReadPackageIni(PluginInterfaces* provider)
+{
+    const auto package = GetPackage(provider);
+    InterfaceRef<QZSTD::MemoryChunk> chunk;
+    package->Read(IniName, chunk.put());
+    if (!chunk || chunk->GetDataSize() == 0)
+        return {};
+    return ParseIni(std::string_view(static_cast<const char*>(chunk->GetDataPtr()), chunk->GetDataSize()));
+}
+
+void CheckPackageIniWritable(const PackageIni& ini)
+{
+    for (const auto& [key, value] : ini.tree) {
+        if (ini.leadingKeys.contains(key) && !value.empty())
+            RefuseText("the key \"" + key + "\" before the first section cannot be a section too");
+    }
+}
+
 void WritePackageIni(PluginInterfaces* provider, const PackageIni& ini)
 {
-    StringMemoryChunkAdapter chunk(FormatPackageIni(ini));
+    CheckPackageIniWritable(ini);
+    StringMemoryChunkAdapter chunk(FormatIni(ini));
     GetPackage(provider)->Write(IniName, &chunk);
 }

@@ -14,12 +14,15 @@ struct PackageIni {
     IniTree tree;
     /// The children that are keys before the first section; every other child is a section.
     std::set<std::string> leadingKeys;
+    /// Editors on Windows start a UTF-8 text with one. The reader skips it, and the writer puts it back.
+    bool byteOrderMark = false;
 };
 
 /// No value counts as an empty text. No package, or a text that is not INI, is an error.
 PackageIni ReadPackageIni(PluginInterfaces* provider);
 
-/// A tree that no text holds, such as a key before the first section that has keys of its own, is refused as a text
-/// that is not INI.
-std::string FormatPackageIni(const PackageIni& ini);
+/// Refuses, as a text that is not INI, a tree that no text holds, such as a key before the first section that has keys
+/// of its own.
+void CheckPackageIniWritable(const PackageIni& ini);
+/// Checks the tree first.
 void WritePackageIni(PluginInterfaces* provider, const PackageIni& ini);

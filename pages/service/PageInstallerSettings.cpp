@@ -3,6 +3,8 @@
 #include "pages/service/PageQFXAgreement.h"
 #include "resources/dialogs/Installer.h"
 
+#include <optional>
+
 namespace {
 
 struct Option {
@@ -17,6 +19,16 @@ constexpr Option Options[] = {
     {"Packages.IDS", IDC_INSTALL_IDS, true},        {"Packages.GUI", IDC_INSTALL_GUI, true},
     {"QFX.QfxCheck", IDC_INSTALL_QFX, false},
 };
+
+/// The tree's own reading of a bool tries a word after a failed number, and so takes "2true" for true.
+std::optional<bool> ReadBool(const std::string& text)
+{
+    if (text == "1" || text == "true")
+        return true;
+    if (text == "0" || text == "false")
+        return false;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -33,7 +45,7 @@ void PageInstallerSettings::OnInitDialog()
     applyIni(ini.tree);
     // A text that a save could not write back as it was read is refused before anything is written.
     fillIni(ini.tree);
-    FormatPackageIni(ini);
+    CheckPackageIniWritable(ini);
     anchor({{AnchorTopWide, {IDC_STATIC}}, {AnchorTopRight, {IDC_INSTALL_AGREEMENT}}});
     for (const Option& option : Options)
         wire({option.id});
@@ -48,8 +60,9 @@ void PageInstallerSettings::saveDataFromUI(ParamsManager& manager)
 
 void PageInstallerSettings::applyIni(const IniTree& ini) const
 {
+    // The reader has trimmed the values.
     for (const Option& option : Options)
-        SetChecked(option.id, ini.get(option.key, option.byDefault));
+        SetChecked(option.id, ReadBool(ini.get(option.key, "")).value_or(option.byDefault));
 }
 
 void PageInstallerSettings::fillIni(IniTree& ini) const

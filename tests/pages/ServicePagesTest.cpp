@@ -1,15 +1,14 @@
 // The cloud service with its agreement, disk encryption, the installation package and rollback.
-#include "platform/console/PackageStorage.h"
 #include "resources/dialogs/CloudService.h"
 #include "resources/dialogs/DiskEncryption.h"
 #include "resources/dialogs/Installer.h"
+#include "tests/support/Package.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Session.h"
 
 #include <gmock/gmock.h>
 
 using namespace rig;
-using console::PackageStorage;
 using testing::HasSubstr;
 
 namespace {
@@ -74,19 +73,6 @@ TEST(DiskEncryption, SavesItsChoiceAlsoWhenItIsNotEnforced)
     EXPECT_TRUE(session.page(EncryptionPage)[IDC_VAULT_OFF].checked());
 }
 
-struct Package : Session {
-    explicit Package(const std::string& ini) : Session({}, QZPlugin::PackageConfigurator)
-    {
-        services.offer(TVX_INTERFACE_PACKAGE_SETTINGS, storage.get());
-        if (!ini.empty())
-            text() = ini;
-    }
-
-    std::string& text() const { return storage->values[PackageStorage::IniName]; }
-
-    InterfaceRef<PackageStorage> storage{new PackageStorage};
-};
-
 TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
 {
     const std::pair<int, const char*> boxes[] = {{IDC_INSTALL_FILE_AV, "FileAV=0"},
@@ -113,10 +99,55 @@ TEST(Package, StoresEachBoxAndKeepsTheKeysThatItDoesNotKnow)
         "WebAV=1\n[Last]\n[QFX]\nQfxCheck=0\n");
 }
 
+TEST(Package, ReadsEveryLineAndWritesTheTextBackAsItCame)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        // CR alone ends a line, as it does in the texts of old editors.
+        {"; notes\r[Packages]\rGUI=0\r[Other]\rk=v\r",
+         "[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[Other]\nk=v\n[QFX]\nQfxCheck=0\n"},
+        {"[Packages] ; the components\r\nGUI=0\r\n",
+         "[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
+        {"\xEF\xBB\xBF[Packages]\nGUI=0\n",
+         "\xEF\xBB\xBF[Packages]\nGUI=0\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\n[QFX]\nQfxCheck=0\n"},
+        // A section named first without keys keeps that place.
+        {"[A]\n[B]\nb=1\n[A]\na=1\n",
+         "[A]\na=1\n[B]\nb=1\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+    };
+    Package package("");
+    for (const auto& [text, saved] : texts) {
+        package.text() = text;
+        for (int save = 0; save < 2; ++save) {
+            package.reopen();
+            package.page();
+            package.apply();
+            EXPECT_EQ(package.text(), saved) << text;
+        }
+    }
+}
+
+TEST(Package, TakesOnlyZeroOneTrueAndFalseForABox)
+{
+    const std::pair<const char*, std::optional<bool>> values[] = {
+        {"0", false},  {" 1 ", true},  {"false", false}, {"true", true}, {"2true", {}},
+        {"+true", {}}, {"2 true", {}}, {"9false", {}},   {"01", {}},     {"TRUE", {}},
+    };
+    Package package("");
+    for (const auto& [value, read] : values) {
+        package.text() = std::string("[Packages]\nGUI=") + value + "\n[QFX]\nQfxCheck=" + value + "\n";
+        package.reopen();
+        const Window page = package.page();
+        EXPECT_EQ(page[IDC_INSTALL_GUI].checked(), read.value_or(true)) << value;
+        EXPECT_EQ(page[IDC_INSTALL_QFX].checked(), read.value_or(false)) << value;
+    }
+}
+
 TEST(Package, NeverOverwritesATextThatIsNotIni)
 {
     const std::pair<const char*, const char*> refused[] = {
         {"[Packages]\nnonsense\n", "not an INI text: line 2"},
+        // Only a comment may follow a section's name.
+        {"[Packages] GUI=0\n", "not an INI text: line 1"},
+        {"[Packages]\rGUI=0\r[Other]junk=1\r", "not an INI text: line 3"},
         // A key before the first section cannot take the page's keys.
         {"QFX=on\n[Packages]\nGUI=0\n", "not an INI text: the key \"QFX\" before the first section"},
         {"Packages=\n", "not an INI text: the key \"Packages\""},
