@@ -70,7 +70,8 @@ bool Edit(const PluginLibrary& plugin, const CommandLine& line)
 void ShowRecoveryKeys(const PluginLibrary& plugin, const fs::path& file)
 {
     ConsoleServices services;
-    ReadJsonFile(file, [&](const Json& json) { InterfaceRef(new Device(json))->offerTo(services); });
+    ReadJsonFile(file,
+                 [&](const QZPAR::Params& description) { InterfaceRef(new Device(description))->offerTo(services); });
     const auto menu = plugin.query<QZPlugin::IContextMenuExtender>();
     menu->SetInterfaces(&services);
     menu->OnMenuCommand(nullptr, L"FDE_Recovery_Key_Device");

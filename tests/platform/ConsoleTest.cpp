@@ -23,7 +23,7 @@ std::string PolicyText(const Stored& policy, const char* version = "10.2.0.0")
 
 Stored ReadPolicy(const fs::path& file)
 {
-    return ParseJson(ReadWholeFile(file)).at("10.2.0.0");
+    return Json::parse(ReadWholeFile(file)).at("10.2.0.0");
 }
 
 struct Outcome {
@@ -94,7 +94,7 @@ TEST(ConsoleProgram, PrintsEventsAndAnswersWithItsExitCode)
 {
     const Outcome events = RunConsole(L"events");
     EXPECT_EQ(events.exitCode, 0u);
-    EXPECT_EQ(ParseJson(events.output).at("Events").at(0).at("Name"), "Threat detected");
+    EXPECT_EQ(Json::parse(events.output).at("Events").at(0).at("Name"), "Threat detected");
     EXPECT_THAT(events.errors, HasSubstr("Initializing"));
     EXPECT_EQ(RunConsole(L"compatible 10.2.0.0").exitCode, 1u);
     EXPECT_EQ(RunConsole(L"compatible").exitCode, 2u);
