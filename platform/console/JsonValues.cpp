@@ -163,6 +163,9 @@ public:
         Frame& frame = frames_.back();
         frame.key = std::move(name);
         frame.name = TextOf(frame.key, place());
+        if (frame.container->DoesExist(frame.name.c_str()) || (frame.key == TypeKey && frame.type) ||
+            (frame.key == ValueKey && frame.content))
+            FailAt(place(), "the name is given twice in its object, and only the last would be kept");
         return true;
     }
 
@@ -270,6 +273,14 @@ private:
     std::vector<Frame> frames_;
 };
 
+/// Where the first null character of a text lies, as the parser names the place of an error.
+std::string PlaceOfNull(const std::string& text, std::size_t at)
+{
+    const std::size_t lineStart = text.rfind('\n', at) + 1; // 0 when there is no line break before
+    return "line " + std::to_string(std::count(text.begin(), text.begin() + at, '\n') + 1) + ", column " +
+           std::to_string(at - lineStart + 1);
+}
+
 std::string TextToJson(const wchar_t* text)
 {
     if (auto bytes = QZSTD::EncodeUtf8(text))
@@ -349,6 +360,9 @@ Json ValueToJson(const Value* value)
 
 InterfaceRef<Params> ParamsFromText(const std::string& text)
 {
+    // The parser would take a null character for the end of the text, and drop what follows.
+    if (const std::size_t at = text.find('\0'); at != text.npos)
+        throw std::runtime_error("parse error at " + PlaceOfNull(text, at) + ": a null character is not allowed");
     ValuesReader reader;
     Json::sax_parse(text, &reader);
     return std::move(reader.container);

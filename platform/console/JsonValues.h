@@ -13,7 +13,8 @@ namespace console {
 using Json = nlohmann::json;
 
 /// The container that a JSON text is. A number is read from its own digits once its type is known, so that it is the
-/// value nearest to them.
+/// value nearest to them. A text that would lose a part of itself at the next save is refused: a name given twice in
+/// an object, or a null character.
 InterfaceRef<QZPAR::Params> ParamsFromText(const std::string& text);
 InterfaceRef<QZPAR::Params> ParamsFromJson(const Json& json);
 

@@ -166,6 +166,9 @@ TEST(ConsoleJson, NamesThePlaceOfAnErrorButNoValue)
         {R"({"a": {"$type": 8, "$value": -3.4028236e38}})", "at /a"}, // rounds past the largest float
         {R"({"a": {"$type": 9, "$value": 1e309}})", "at /a"},
         {R"({"a": {"$type": "secret", "$value": 1}})", "at /a/$type"},
+        {R"({"a": {"b": 1, "b": 2}})", "at /a/b: the name is given twice"},
+        {R"({"a": [{"$value": 1, "$value": 2}]})", "at /a/0/$value: the name is given twice"},
+        {std::string("{\"a\": 1}\n \0{\"secret\": 2}", 24), "line 2, column 2: a null character"},
         {"{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}", "too deeply"},
     };
     for (const auto& bad : cases) {
