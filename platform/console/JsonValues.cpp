@@ -183,7 +183,8 @@ public:
             if (frame.container->DoesExist(ValueName))
                 FailAt(place() + '/' + ValueKey, "a number or a text is expected");
             if (!frame.content || WstrArrayHolder(*frame.container).size() != 0)
-                FailAt(place(), R"(exactly "$type" and "$value" are expected)");
+                FailAt(place(),
+                       R"(a value with "$type" holds only it and "$value", so no setting can be named "$type")");
             add(TypedValue(*frame.type, *frame.content, place(), *factory_));
         } else {
             add(MakeValue<ParamsValue>(*factory_, frame.container.get()));
@@ -229,7 +230,7 @@ private:
         if (frames_.size() > DeepestNesting)
             FailAt(place(), "values are nested too deeply");
         if (isTypeOfValue())
-            FailAt(place(), "a whole number of 32 bits is expected");
+            FailAt(place(), R"("$type" holds the type of a value, so no setting can be named "$type")");
         frames_.push_back({std::move(object), std::move(array)});
         return true;
     }
@@ -383,6 +384,9 @@ Json ParamsToJson(const Params& params)
     Json json = Json::object();
     for (const wchar_t* name : WstrArrayHolder(params)) {
         std::string key = TextToJson(name);
+        if (key == TypeKey)
+            throw std::runtime_error(R"(A setting named "$type" cannot be stored: the console's files keep that name )"
+                                     "for the type of a value");
         json[std::move(key)] = ValueToJson(GetValue(params, name).get());
     }
     return json;

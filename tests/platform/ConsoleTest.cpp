@@ -146,6 +146,8 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         {PolicyText(DefaultPolicy().set("Updater/enabled", false)),
          "error: bad.json: cannot be written, since it is read-only", FILE_ATTRIBUTE_READONLY},
         {PolicyText(DefaultPolicy().set("oas/settings/<xmlattr>", 7)), "The setting \"<xmlattr>\" in \"oas\""},
+        {PolicyText(DefaultPolicy().set("oas/settings/$type", 7)),
+         "settings/QZPRSS_Val/$type: \"$type\" holds the type"},
         // Either would lose a part of the file at the save.
         {R"({"10.2.0.0": {"Product": {}, "Product": {}}})", "at /10.2.0.0/Product: the name is given twice"},
         {PolicyText(DefaultPolicy()) + '\0' + PolicyText({}), "a null character is not allowed"},

@@ -142,10 +142,12 @@ TEST(ConsoleJson, WritesOnlyWhatItCanReadBack)
     const InterfaceRef<Value> values[] = {
         QZPAR::MakeValue<QZPAR::DoubleValue>(*factory, std::numeric_limits<double>::infinity()),
         QZPAR::MakeValue<QZPAR::FloatValue>(*factory, -std::numeric_limits<float>::quiet_NaN()),
+        QZPAR::MakeValue<QZPAR::IntValue>(*factory, 1),
     };
-    for (const InterfaceRef<Value>& value : values) {
+    const wchar_t* names[] = {L"a", L"a", L"$type"};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
         const auto params = QZPAR::MakeParams();
-        params->AddValue(L"a", value.get());
+        params->AddValue(names[i], values[i].get());
         EXPECT_THAT(FailureOf([&] { ParamsToJson(*params); }), HasSubstr("cannot be stored"));
     }
 }
@@ -162,6 +164,7 @@ TEST(ConsoleJson, NamesThePlaceOfAnErrorButNoValue)
         {R"({"a": {"$type": 3, "$value": 1}})", "at /a"},
         {R"({"a": {"$type": 4}})", "at /a"},
         {R"({"a": {"$type": 7, "$value": "ABC"}})", "at /a"},
+        {R"({"a": {"$type": 5, "$value": 1, "secret": 2}})", R"(at /a: a value with "$type" holds only it and)"},
         {R"({"a": {"$type": 8, "$value": 1e60}})", "at /a"},
         {R"({"a": {"$type": 8, "$value": -3.4028236e38}})", "at /a"}, // rounds past the largest float
         {R"({"a": {"$type": 9, "$value": 1e309}})", "at /a"},
