@@ -23,14 +23,30 @@ void Write(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
+/// Control characters are escaped, so that a stored name can neither break the line nor speak to the terminal.
+void WriteLine(std::wstring_view text)
+{
+    std::wstring line;
+    for (const wchar_t character : text) {
+        if (character < L' ' || (character >= L'\x7F' && character < L'\xA0')) {
+            wchar_t escape[8];
+            std::swprintf(escape, std::size(escape), L"\\x%02X", static_cast<unsigned>(character));
+            line += escape;
+        } else {
+            line += character;
+        }
+    }
+    Write(stderr, Printable(line) + '\n');
+}
+
 void WriteTrace(int level, const wchar_t* component, const wchar_t* text)
 {
-    Write(stderr, '[' + std::to_string(level) + "] " + Printable(component) + ": " + Printable(text) + '\n');
+    WriteLine(L'[' + std::to_wstring(level) + L"] " + component + L": " + text);
 }
 
 void WriteFailure(const std::wstring& text)
 {
-    Write(stderr, "error: " + Printable(text) + '\n');
+    WriteLine(L"error: " + text);
 }
 
 /// The file of a command that names none.

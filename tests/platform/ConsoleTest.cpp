@@ -148,6 +148,8 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         {PolicyText(DefaultPolicy().set("oas/settings/<xmlattr>", 7)), "The setting \"<xmlattr>\" in \"oas\""},
         {PolicyText(DefaultPolicy().set("oas/settings/$type", 7)),
          "settings/QZPRSS_Val/$type: \"$type\" holds the type"},
+        {PolicyText(DefaultPolicy().set("oas/settings/a\rerror: forged\n\x1B]0;title\x07\xC2\x9B", Typed(3, 1))),
+         "settings/QZPRSS_Val/a\\x0Derror: forged\\x0A\\x1B]0;title\\x07\\x9B/QZPRSS_Val: \"$type\" must be"},
         // Either would lose a part of the file at the save.
         {R"({"10.2.0.0": {"Product": {}, "Product": {}}})", "at /10.2.0.0/Product: the name is given twice"},
         {PolicyText(DefaultPolicy()) + '\0' + PolicyText({}), "a null character is not allowed"},
@@ -159,6 +161,16 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         SetFileAttributesW(L"bad.json", FILE_ATTRIBUTE_NORMAL);
         EXPECT_EQ(outcome.exitCode, 1u);
         EXPECT_THAT(outcome.errors, HasSubstr(error));
+        // One line of each, whatever the names in it hold.
+        EXPECT_EQ(std::ranges::count_if(outcome.errors, [](unsigned char c) { return c < ' ' && c != '\n'; }), 0);
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("\xC2\x9B")));
+        std::istringstream lines(outcome.errors);
+        int failures = 0;
+        for (std::string line; std::getline(lines, line);) {
+            failures += line.starts_with("error: ");
+            EXPECT_TRUE(line.starts_with("error: ") || line.starts_with('[')) << line;
+        }
+        EXPECT_EQ(failures, 1);
         EXPECT_EQ(ReadWholeFile("bad.json"), content);
         EXPECT_THAT(Drafts(), testing::IsEmpty());
     }
