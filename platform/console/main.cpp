@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <new>
 
 using namespace console;
 namespace fs = std::filesystem;
@@ -16,6 +17,22 @@ namespace fs = std::filesystem;
 namespace {
 
 enum ExitCode : int { Success = 0, Failure = 1, BadUsage = 2 };
+
+/// Address space that is kept free until an allocation fails. A 32-bit program under Wine whose heap has filled it
+/// ends as the failure is thrown, without a line and with any exit code; with this room, it unwinds and reports.
+constexpr std::size_t SpareBytes = 32 << 20;
+void* spare = nullptr;
+
+struct OutOfMemory : std::bad_alloc {
+    const char* what() const noexcept override { return "There is not enough memory"; }
+};
+
+void OnOutOfMemory()
+{
+    if (spare)
+        VirtualFree(std::exchange(spare, nullptr), 0, MEM_RELEASE);
+    throw OutOfMemory();
+}
 
 void Write(std::FILE* stream, const std::string& text)
 {
@@ -134,6 +151,9 @@ int wmain(int count, wchar_t** arguments)
         return Failure;
     }
     QZSTD::SetTraceSink(WriteTrace, line->traceLevel);
+    // The plug-in shares the runtime, and so the handler.
+    spare = VirtualAlloc(nullptr, SpareBytes, MEM_RESERVE, PAGE_NOACCESS);
+    std::set_new_handler(OnOutOfMemory);
     CWinApp().InitInstance();
 
     // The plug-in stays loaded until its exception, whose code it holds, is gone.

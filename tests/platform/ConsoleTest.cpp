@@ -181,6 +181,25 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
     EXPECT_FALSE(fs::exists("gone"));
 }
 
+// A 32-bit program fills its address space with these; a 64-bit one would take the memory of the machine.
+#ifndef _WIN64
+TEST(ConsoleProgram, EndsWithALineWhenMemoryRunsOut)
+{
+    constexpr int count = 4'000'000;
+    std::string numbers = "[0";
+    for (int i = 1; i < count; ++i)
+        numbers += ",0";
+    std::string text = DefaultTask("ods").set("ods/settings/List", "numbers").json.dump();
+    text.replace(text.find(R"("numbers")"), 9, numbers + ']');
+    const ChangedFile file("large.json", text);
+    const Outcome outcome = RunConsole(L"task ods large.json --apply");
+    EXPECT_EQ(outcome.exitCode, 1u);
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("error: large.json: the page \"Scan\" cannot be opened: There is not enough"));
+    EXPECT_EQ(ReadWholeFile("large.json"), text);
+}
+#endif
+
 TEST(ConsoleProgram, KeepsEachStoredNameAsItIs)
 {
     // File protection compares these settings with the presets of its levels.
