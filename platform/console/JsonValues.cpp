@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -21,6 +22,9 @@ constexpr std::string_view HexDigits = "0123456789ABCDEF";
 /// Values are walked recursively, in the plug-in and when they are written.
 constexpr std::size_t DeepestNesting = 100;
 
+/// Where a value lies in its file. It is spelled out only for an error.
+using Place = std::function<std::string()>;
+
 /// A value of JSON that is not a container: a number keeps its digits until its type says how to read them.
 struct Scalar {
     enum Kind { Null, Flag, Number, Text } kind;
@@ -29,26 +33,26 @@ struct Scalar {
     bool flag = false;
 };
 
-const std::string& BytesOf(const Scalar& scalar, const std::string& place)
+const std::string& BytesOf(const Scalar& scalar, const Place& place)
 {
     if (scalar.kind != Scalar::Text || scalar.text.find('\0') != std::string::npos)
-        FailAt(place, "a text without null characters is expected");
+        FailAt(place(), "a text without null characters is expected");
     return scalar.text;
 }
 
-std::wstring TextOf(const std::string& bytes, const std::string& place)
+std::wstring TextOf(const std::string& bytes, const Place& place)
 {
     return QZSTD::DecodeUtf8(BytesOf({Scalar::Text, bytes}, place)).value();
 }
 
 template <class T>
-T IntegerOf(const Scalar& scalar, const std::string& place)
+T IntegerOf(const Scalar& scalar, const Place& place)
 {
     T number{};
     const char* const end = scalar.text.data() + scalar.text.size();
     if (scalar.kind != Scalar::Number ||
         std::from_chars(scalar.text.data(), end, number) != std::from_chars_result{end, std::errc()})
-        FailAt(place, "a whole number of " + std::to_string(8 * sizeof(T)) + " bits is expected");
+        FailAt(place(), "a whole number of " + std::to_string(8 * sizeof(T)) + " bits is expected");
     return number;
 }
 
@@ -75,7 +79,7 @@ bool IsTiny(std::string_view digits)
 
 /// The nearest `T`. A number past the largest is refused; one below the smallest is a zero of its sign.
 template <class T>
-T RealOf(const Scalar& scalar, const std::string& place)
+T RealOf(const Scalar& scalar, const Place& place)
 {
     T number{};
     const char* const end = scalar.text.data() + scalar.text.size();
@@ -86,14 +90,14 @@ T RealOf(const Scalar& scalar, const std::string& place)
         if (stop == end && error == std::errc::result_out_of_range && IsTiny(scalar.text))
             return scalar.text.front() == '-' ? -T() : T();
     }
-    FailAt(place, "a number that fits its type is expected");
+    FailAt(place(), "a number that fits its type is expected");
 }
 
-InterfaceRef<Value> BinaryOf(const Scalar& scalar, const std::string& place)
+InterfaceRef<Value> BinaryOf(const Scalar& scalar, const Place& place)
 {
     const std::string& hex = BytesOf(scalar, place);
     if (hex.size() % 2 != 0 || hex.find_first_not_of(HexDigits) != hex.npos)
-        FailAt(place, "pairs of upper-case hexadecimal digits are expected");
+        FailAt(place(), "pairs of upper-case hexadecimal digits are expected");
     std::vector<unsigned char> bytes;
     for (std::size_t i = 0; i < hex.size(); i += 2)
         bytes.push_back(HexDigits.find(hex[i]) * 16 + HexDigits.find(hex[i + 1]));
@@ -102,7 +106,7 @@ InterfaceRef<Value> BinaryOf(const Scalar& scalar, const std::string& place)
     return value;
 }
 
-InterfaceRef<Value> PlainValue(const Scalar& scalar, const std::string& place, ValuesFactory& factory)
+InterfaceRef<Value> PlainValue(const Scalar& scalar, const Place& place, ValuesFactory& factory)
 {
     switch (scalar.kind) {
     case Scalar::Text:
@@ -112,14 +116,13 @@ InterfaceRef<Value> PlainValue(const Scalar& scalar, const std::string& place, V
     case Scalar::Number:
         return MakeValue<IntValue>(factory, IntegerOf<std::int32_t>(scalar, place));
     default:
-        FailAt(place, "null is not a value");
+        FailAt(place(), "null is not a value");
     }
 }
 
-InterfaceRef<Value> TypedValue(const Scalar& type, const Scalar& content, const std::string& place,
-                               ValuesFactory& factory)
+InterfaceRef<Value> TypedValue(const Scalar& type, const Scalar& content, const Place& place, ValuesFactory& factory)
 {
-    switch (IntegerOf<int>(type, place + '/' + TypeKey)) {
+    switch (IntegerOf<int>(type, [&] { return place() + '/' + TypeKey; })) {
     case Value::LONG_T:
         return MakeValue<LongValue>(factory, IntegerOf<std::int64_t>(content, place));
     case Value::DATE_TIME_T:
@@ -133,7 +136,7 @@ InterfaceRef<Value> TypedValue(const Scalar& type, const Scalar& content, const 
     case Value::DOUBLE_T:
         return MakeValue<DoubleValue>(factory, RealOf<double>(content, place));
     default:
-        FailAt(place, R"("$type" must be 4 to 9)");
+        FailAt(place(), R"("$type" must be 4 to 9)");
     }
 }
 
@@ -162,7 +165,7 @@ public:
     {
         Frame& frame = frames_.back();
         frame.key = std::move(name);
-        frame.name = TextOf(frame.key, place());
+        frame.name = TextOf(frame.key, here());
         if (frame.container->DoesExist(frame.name.c_str()) || (frame.key == TypeKey && frame.type) ||
             (frame.key == ValueKey && frame.content))
             FailAt(place(), "the name is given twice in its object, and only the last would be kept");
@@ -173,8 +176,10 @@ public:
     {
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
-        if (frame.content && !frame.type)
-            frame.container->AddValue(ValueName, PlainValue(*frame.content, place() + '/' + ValueKey, *factory_).get());
+        if (frame.content && !frame.type) {
+            const Place inContent = [this] { return place() + '/' + ValueKey; };
+            frame.container->AddValue(ValueName, PlainValue(*frame.content, inContent, *factory_).get());
+        }
         if (frames_.empty()) {
             if (frame.type)
                 FailAt({}, "an object is expected");
@@ -185,7 +190,7 @@ public:
             if (!frame.content || WstrArrayHolder(*frame.container).size() != 0)
                 FailAt(place(),
                        R"(a value with "$type" holds only it and "$value", so no setting can be named "$type")");
-            add(TypedValue(*frame.type, *frame.content, place(), *factory_));
+            add(TypedValue(*frame.type, *frame.content, here(), *factory_));
         } else {
             add(MakeValue<ParamsValue>(*factory_, frame.container.get()));
         }
@@ -245,7 +250,7 @@ private:
         else if (!frame.array && frame.key == ValueKey)
             frame.content = std::move(value);
         else
-            add(PlainValue(value, place(), *factory_));
+            add(PlainValue(value, here(), *factory_));
         return true;
     }
 
@@ -261,7 +266,12 @@ private:
         frame.array->SetAt(size, value.get());
     }
 
-    /// Of the value being read. It is made only for an error.
+    /// Of the value being read.
+    Place here() const
+    {
+        return [this] { return place(); };
+    }
+
     std::string place() const
     {
         std::string path;
