@@ -1,4 +1,7 @@
-// Prints how long pages take to open, and how long lists and a package take as they grow. It asserts nothing.
+// Prints how long pages take to open, how long lists and a package take as they grow, and what an element of a list
+// costs in memory. It asserts nothing.
+#include "platform/console/Editor.h"
+#include "platform/console/Files.h"
 #include "resources/dialogs/AttackBlocker.h"
 #include "resources/dialogs/CloudService.h"
 #include "resources/dialogs/DiskEncryption.h"
@@ -182,12 +185,50 @@ void MeasureLists()
     std::printf("\nPeak memory: %zu MB\n", memory.PeakWorkingSetSize >> 20);
 }
 
+/// The memory that a list of numbers in a task's settings costs for each element, while the console holds the values
+/// that it read, while the plug-in's page holds them too, and at the peak of the save. First in the program, so that
+/// the peak is the save's.
+void MeasureListMemory()
+{
+    constexpr int count = 200'000;
+    Json numbers = Json::array();
+    for (int i = 0; i < count; ++i)
+        numbers.push_back(i);
+    Stored task = DefaultTask("ods").set("ods/settings/List", numbers);
+    console::ReplaceWholeFile("list.json", task.json.dump());
+    numbers = task.json = {};
+
+    const auto inUse = [] {
+        PROCESS_MEMORY_COUNTERS memory{};
+        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+        return std::pair(static_cast<double>(memory.WorkingSetSize), static_cast<double>(memory.PeakWorkingSetSize));
+    };
+    const double before = inUse().first;
+    double read = 0, opened = 0, peak = 0;
+    OnUi([&] {
+        console::Document document = console::OpenTask(L"ods", "list.json");
+        read = inUse().first;
+        console::Editor editor(Plugin(), document);
+        const Handle<HWND, DestroyWindow> parent(
+            CreateWindowExW(0, WC_STATICW, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+        editor.openPage(OnlyPage, parent.get());
+        opened = inUse().first;
+        editor.save();
+        peak = inUse().second;
+    });
+    std::printf("\n%-28s %9s\n", "Memory of an element", "bytes");
+    std::printf("%-28s %9.0f\n", "The console's values", (read - before) / count);
+    std::printf("%-28s %9.0f\n", "With the page open", (opened - before) / count);
+    std::printf("%-28s %9.0f\n\n", "At the peak of the save", (peak - before) / count);
+}
+
 } // namespace
 
 int main()
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     StartUiThread();
+    MeasureListMemory();
     MeasurePages();
     MeasureLists();
 }

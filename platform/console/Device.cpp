@@ -1,19 +1,41 @@
 #include "platform/console/Device.h"
 
+#include "platform/sdk/Texts.h"
+
 using namespace QZPAR;
 
 namespace console {
 
-Device::Device(const Json& description)
+namespace {
+
+InterfaceRef<Value> Named(const Params& description, const wchar_t* name)
 {
-    id_ = TextFromJson(RequireObject(description, "").value("dev_id", Json()), "/dev_id");
-    const Json keys = description.value("keys", Json());
-    if (!keys.is_array())
+    InterfaceRef<Value> value;
+    description.GetValueNoThrow(name, value.put());
+    return value;
+}
+
+bool IsText(const Value* value)
+{
+    return value && value->GetType() == Value::STRING_T;
+}
+
+} // namespace
+
+Device::Device(const Params& description)
+{
+    const auto id = Named(description, L"dev_id");
+    if (!IsText(id.get()))
+        FailAt("/dev_id", "a text is expected");
+    id_ = TextOf(static_cast<const StringValue&>(*id));
+    const auto keys = Named(description, L"keys");
+    if (!keys || keys->GetType() != Value::ARRAY_T)
         FailAt("/keys", "an array is expected");
-    for (const Json& key : keys) {
-        if (!key.is_string())
-            FailAt("/keys/" + std::to_string(keys_.size()), "a text is expected");
-        keys_.push_back(key);
+    const auto& array = static_cast<const ArrayValue&>(*keys);
+    for (std::size_t i = 0; i < array.GetSize(); ++i) {
+        if (!IsText(array.PeekAt(i)))
+            FailAt("/keys/" + std::to_string(i), "a text is expected");
+        keys_.push_back(QZSTD::EncodeUtf8(TextOf(static_cast<const StringValue&>(*array.PeekAt(i)))).value());
     }
 }
 

@@ -9,7 +9,7 @@ namespace console {
 class Device final : public QZSTD::QZBaseImpl<DeviceKeyService> {
 public:
     /// From {"dev_id": "...", "keys": ["..."]}.
-    explicit Device(const Json& description);
+    explicit Device(const QZPAR::Params& description);
 
     /// As the key service, and as the device that the user has selected.
     void offerTo(ConsoleServices& services);

@@ -24,7 +24,7 @@ InterfaceRef<MemoryStorage> MakeStorage(const PluginLibrary& plugin)
 InterfaceRef<MemoryStorage> ReadStorage(const PluginLibrary& plugin, const fs::path& file)
 {
     auto storage = MakeStorage(plugin);
-    ReadJsonFile(file, [&](const Json& json) { storage->load(json); });
+    ReadJsonFile(file, [&](const QZPAR::Params& versions) { storage->load(versions); });
     return storage;
 }
 
@@ -80,7 +80,8 @@ Document OpenTask(const std::wstring& taskId, const fs::path& file)
 {
     const bool exists = fs::exists(file);
     const auto task =
-        exists ? ReadJsonFile(file, [](const Json& json) { return ParamsFromJson(json); }) : QZPAR::MakeParams();
+        exists ? ReadJsonFile(file, [](QZPAR::Params& task) { return InterfaceRef<QZPAR::Params>::share(&task); })
+               : QZPAR::MakeParams();
     Document document;
     document.file = file;
     document.kindName = L"Task";

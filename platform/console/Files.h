@@ -13,12 +13,11 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 /// Afterwards the file holds either all of `content`, or what it held before.
 void ReplaceWholeFile(const std::filesystem::path& file, const std::string& content);
 
-/// What `interpret` makes of a JSON file.
+/// What `interpret` makes of the container that a JSON file holds.
 template <class Interpret>
 auto ReadJsonFile(const std::filesystem::path& file, Interpret interpret)
 {
-    const std::string text = ReadWholeFile(file);
-    return WithContext(file, [&] { return interpret(ParseJson(text)); });
+    return WithContext(file, [&] { return interpret(*ParamsFromText(ReadWholeFile(file))); });
 }
 
 } // namespace console

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -15,44 +16,88 @@ namespace {
 
 constexpr const char* TypeKey = "$type";
 constexpr const char* ValueKey = "$value";
+constexpr const wchar_t* ValueName = L"$value";
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
-/// Values are walked recursively, here and in the plug-in.
-constexpr int DeepestNesting = 100;
+/// Values are walked recursively, in the plug-in and when they are written.
+constexpr std::size_t DeepestNesting = 100;
 
-const std::string& BytesFromJson(const Json& json, const std::string& place)
+/// Where a value lies in its file. It is spelled out only for an error.
+using Place = std::function<std::string()>;
+
+/// A value of JSON that is not a container: a number keeps its digits until its type says how to read them.
+struct Scalar {
+    enum Kind { Null, Flag, Number, Text } kind;
+    /// The digits of a number, the bytes of a text.
+    std::string text = {};
+    bool flag = false;
+};
+
+const std::string& BytesOf(const Scalar& scalar, const Place& place)
 {
-    if (!json.is_string() || json.get_ref<const std::string&>().find('\0') != std::string::npos)
-        FailAt(place, "a text without null characters is expected");
-    return json.get_ref<const std::string&>();
+    if (scalar.kind != Scalar::Text || scalar.text.find('\0') != std::string::npos)
+        FailAt(place(), "a text without null characters is expected");
+    return scalar.text;
+}
+
+std::wstring TextOf(const std::string& bytes, const Place& place)
+{
+    return QZSTD::DecodeUtf8(BytesOf({Scalar::Text, bytes}, place)).value();
 }
 
 template <class T>
-T IntegerFromJson(const Json& json, const std::string& place)
+T IntegerOf(const Scalar& scalar, const Place& place)
 {
-    const bool fits = json.is_number_unsigned()
-                          ? std::in_range<T>(json.get<std::uint64_t>())
-                          : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
-    if (!fits)
-        FailAt(place, "a whole number of " + std::to_string(8 * sizeof(T)) + " bits is expected");
-    return json.get<T>();
+    T number{};
+    const char* const end = scalar.text.data() + scalar.text.size();
+    if (scalar.kind != Scalar::Number ||
+        std::from_chars(scalar.text.data(), end, number) != std::from_chars_result{end, std::errc()})
+        FailAt(place(), "a whole number of " + std::to_string(8 * sizeof(T)) + " bits is expected");
+    return number;
 }
 
+/// Whether a number out of range lies below the smallest one rather than above the largest: whether its first
+/// significant digit, placed by its point and its exponent, stands for a negative power of ten. It has one, since zero
+/// is in range.
+bool IsTiny(std::string_view digits)
+{
+    const std::size_t exponentAt = std::min(digits.find_first_of("eE"), digits.size());
+    long long power = 0;
+    if (std::string_view exponent = digits.substr(std::min(exponentAt + 1, digits.size())); !exponent.empty()) {
+        if (exponent.front() == '+')
+            exponent.remove_prefix(1);
+        int written = 0;
+        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), written).ec != std::errc())
+            return exponent.front() == '-';
+        power = written;
+    }
+    const std::string_view mantissa = digits.substr(0, exponentAt);
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = static_cast<long long>(mantissa.find_first_of("123456789"));
+    return power + point - first - (first < point ? 1 : 0) < 0;
+}
+
+/// The nearest `T`. A number past the largest is refused; one below the smallest is a zero of its sign.
 template <class T>
-T RealFromJson(const Json& json, const std::string& place)
+T RealOf(const Scalar& scalar, const Place& place)
 {
-    // Checked before it is narrowed: a float from a double out of its range would be undefined.
-    const double number = json.is_number() ? json.get<double>() : std::numeric_limits<double>::quiet_NaN();
-    if (!(std::abs(number) <= std::numeric_limits<T>::max()))
-        FailAt(place, "a number that fits its type is expected");
-    return static_cast<T>(number);
+    T number{};
+    const char* const end = scalar.text.data() + scalar.text.size();
+    if (scalar.kind == Scalar::Number) {
+        const auto [stop, error] = std::from_chars(scalar.text.data(), end, number);
+        if (stop == end && error == std::errc())
+            return number;
+        if (stop == end && error == std::errc::result_out_of_range && IsTiny(scalar.text))
+            return scalar.text.front() == '-' ? -T() : T();
+    }
+    FailAt(place(), "a number that fits its type is expected");
 }
 
-InterfaceRef<Value> BinaryFromJson(const Json& json, const std::string& place)
+InterfaceRef<Value> BinaryOf(const Scalar& scalar, const Place& place)
 {
-    const std::string& hex = BytesFromJson(json, place);
+    const std::string& hex = BytesOf(scalar, place);
     if (hex.size() % 2 != 0 || hex.find_first_not_of(HexDigits) != hex.npos)
-        FailAt(place, "pairs of upper-case hexadecimal digits are expected");
+        FailAt(place(), "pairs of upper-case hexadecimal digits are expected");
     std::vector<unsigned char> bytes;
     for (std::size_t i = 0; i < hex.size(); i += 2)
         bytes.push_back(HexDigits.find(hex[i]) * 16 + HexDigits.find(hex[i + 1]));
@@ -61,54 +106,190 @@ InterfaceRef<Value> BinaryFromJson(const Json& json, const std::string& place)
     return value;
 }
 
-InterfaceRef<Value> TypedFromJson(const Json& json, const std::string& place, ValuesFactory& factory)
+InterfaceRef<Value> PlainValue(const Scalar& scalar, const Place& place, ValuesFactory& factory)
 {
-    if (json.size() != 2 || !json.contains(ValueKey))
-        FailAt(place, R"(exactly "$type" and "$value" are expected)");
-    const Json& content = json[ValueKey];
-    switch (IntegerFromJson<int>(json[TypeKey], place + '/' + TypeKey)) {
-    case Value::LONG_T:
-        return MakeValue<LongValue>(factory, IntegerFromJson<std::int64_t>(content, place));
-    case Value::DATE_TIME_T:
-        return MakeValue<DateTimeValue>(factory, IntegerFromJson<std::int32_t>(content, place));
-    case Value::DATE_T:
-        return MakeValue<DateValue>(factory, BytesFromJson(content, place).c_str());
-    case Value::BINARY_T:
-        return BinaryFromJson(content, place);
-    case Value::FLOAT_T:
-        return MakeValue<FloatValue>(factory, RealFromJson<float>(content, place));
-    case Value::DOUBLE_T:
-        return MakeValue<DoubleValue>(factory, RealFromJson<double>(content, place));
+    switch (scalar.kind) {
+    case Scalar::Text:
+        return MakeValue<StringValue>(factory, TextOf(scalar.text, place).c_str());
+    case Scalar::Flag:
+        return MakeValue<BoolValue>(factory, scalar.flag);
+    case Scalar::Number:
+        return MakeValue<IntValue>(factory, IntegerOf<std::int32_t>(scalar, place));
     default:
-        FailAt(place, R"("$type" must be 4 to 9)");
+        FailAt(place(), "null is not a value");
     }
 }
 
-InterfaceRef<Value> ValueFromJson(const Json& json, const std::string& place, ValuesFactory& factory, int depth)
+InterfaceRef<Value> TypedValue(const Scalar& type, const Scalar& content, const Place& place, ValuesFactory& factory)
 {
-    if (depth > DeepestNesting)
-        FailAt(place, "values are nested too deeply");
-    if (json.is_string())
-        return MakeValue<StringValue>(factory, TextFromJson(json, place).c_str());
-    if (json.is_boolean())
-        return MakeValue<BoolValue>(factory, json.get<bool>());
-    if (json.is_number())
-        return MakeValue<IntValue>(factory, IntegerFromJson<std::int32_t>(json, place));
-    if (json.is_array()) {
-        auto array = MakeArray(factory, json.size());
-        for (std::size_t i = 0; i < json.size(); ++i)
-            array->SetAt(i, ValueFromJson(json[i], place + '/' + std::to_string(i), factory, depth + 1).get());
-        return array;
+    switch (IntegerOf<int>(type, [&] { return place() + '/' + TypeKey; })) {
+    case Value::LONG_T:
+        return MakeValue<LongValue>(factory, IntegerOf<std::int64_t>(content, place));
+    case Value::DATE_TIME_T:
+        return MakeValue<DateTimeValue>(factory, IntegerOf<std::int32_t>(content, place));
+    case Value::DATE_T:
+        return MakeValue<DateValue>(factory, BytesOf(content, place).c_str());
+    case Value::BINARY_T:
+        return BinaryOf(content, place);
+    case Value::FLOAT_T:
+        return MakeValue<FloatValue>(factory, RealOf<float>(content, place));
+    case Value::DOUBLE_T:
+        return MakeValue<DoubleValue>(factory, RealOf<double>(content, place));
+    default:
+        FailAt(place(), R"("$type" must be 4 to 9)");
     }
-    if (!json.is_object())
-        FailAt(place, "null is not a value");
-    if (json.contains(TypeKey))
-        return TypedFromJson(json, place, factory);
-    const auto params = MakeParams();
-    for (const auto& [name, child] : json.items())
-        params->AddValue(TextFromJson(name, place).c_str(),
-                         ValueFromJson(child, place + '/' + name, factory, depth + 1).get());
-    return MakeValue<ParamsValue>(factory, params.get());
+}
+
+/// Makes the values as the parser meets the parts of the text, so that no document of the whole file is held beside
+/// them, and nothing is walked recursively before its depth is known.
+class ValuesReader {
+public:
+    InterfaceRef<Params> container;
+
+    bool null() { return scalar({Scalar::Null}); }
+    bool boolean(bool flag) { return scalar({Scalar::Flag, {}, flag}); }
+    // The parser takes only a number with a minus for a signed integer, so a signed zero was written "-0".
+    bool number_integer(std::int64_t number)
+    {
+        return scalar({Scalar::Number, number ? std::to_string(number) : "-0"});
+    }
+    bool number_unsigned(std::uint64_t number) { return scalar({Scalar::Number, std::to_string(number)}); }
+    bool number_float(double, const std::string& digits) { return scalar({Scalar::Number, digits}); }
+    bool string(std::string& bytes) { return scalar({Scalar::Text, std::move(bytes)}); }
+    bool binary(Json::binary_t&) { return false; } // not in a JSON text
+
+    bool start_object(std::size_t) { return open(MakeParams(), {}); }
+    bool start_array(std::size_t) { return open({}, MakeArray(*factory_, 0)); }
+
+    bool key(std::string& name)
+    {
+        Frame& frame = frames_.back();
+        frame.key = std::move(name);
+        frame.name = TextOf(frame.key, here());
+        if (frame.container->DoesExist(frame.name.c_str()) || (frame.key == TypeKey && frame.type) ||
+            (frame.key == ValueKey && frame.content))
+            FailAt(place(), "the name is given twice in its object, and only the last would be kept");
+        return true;
+    }
+
+    bool end_object()
+    {
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        if (frame.content && !frame.type) {
+            const Place inContent = [this] { return place() + '/' + ValueKey; };
+            frame.container->AddValue(ValueName, PlainValue(*frame.content, inContent, *factory_).get());
+        }
+        if (frames_.empty()) {
+            if (frame.type)
+                FailAt({}, "an object is expected");
+            container = std::move(frame.container);
+        } else if (frame.type) {
+            if (frame.container->DoesExist(ValueName))
+                FailAt(place() + '/' + ValueKey, "a number or a text is expected");
+            if (!frame.content || WstrArrayHolder(*frame.container).size() != 0)
+                FailAt(place(),
+                       R"(a value with "$type" holds only it and "$value", so no setting can be named "$type")");
+            add(TypedValue(*frame.type, *frame.content, here(), *factory_));
+        } else {
+            add(MakeValue<ParamsValue>(*factory_, frame.container.get()));
+        }
+        return true;
+    }
+
+    bool end_array()
+    {
+        InterfaceRef<Value> array = std::move(frames_.back().array);
+        frames_.pop_back();
+        add(std::move(array));
+        return true;
+    }
+
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+    {
+        constexpr int numberOutOfRange = 406;
+        if (error.id == numberOutOfRange)
+            FailAt(place(), "a number that fits its type is expected");
+        // Without the library's tag in front, and without its quotation of the input.
+        std::string message = error.what();
+        message.erase(0, message.find("] ") + 2);
+        throw std::runtime_error(message.substr(0, message.find("; last read")));
+    }
+
+private:
+    /// An object being read, or an array.
+    struct Frame {
+        InterfaceRef<Params> container;
+        InterfaceRef<ArrayValue> array;
+        /// Of the value being read in an object, in UTF-8 and as stored.
+        std::string key = {};
+        std::wstring name = {};
+        /// Kept aside until the object ends, since only then is it known whether they are a typed value.
+        std::optional<Scalar> type = {}, content = {};
+    };
+
+    bool open(InterfaceRef<Params> object, InterfaceRef<ArrayValue> array)
+    {
+        if (frames_.empty() && array)
+            FailAt({}, "an object is expected");
+        if (frames_.size() > DeepestNesting)
+            FailAt(place(), "values are nested too deeply");
+        if (isTypeOfValue())
+            FailAt(place(), R"("$type" holds the type of a value, so no setting can be named "$type")");
+        frames_.push_back({std::move(object), std::move(array)});
+        return true;
+    }
+
+    bool scalar(Scalar value)
+    {
+        if (frames_.empty())
+            FailAt({}, "an object is expected");
+        Frame& frame = frames_.back();
+        if (isTypeOfValue())
+            frame.type = std::move(value);
+        else if (!frame.array && frame.key == ValueKey)
+            frame.content = std::move(value);
+        else
+            add(PlainValue(value, here(), *factory_));
+        return true;
+    }
+
+    bool isTypeOfValue() const { return !frames_.empty() && !frames_.back().array && frames_.back().key == TypeKey; }
+
+    void add(InterfaceRef<Value> value)
+    {
+        Frame& frame = frames_.back();
+        if (!frame.array)
+            return frame.container->AddValue(frame.name.c_str(), value.get());
+        const std::size_t size = frame.array->GetSize();
+        frame.array->SetSize(size + 1);
+        frame.array->SetAt(size, value.get());
+    }
+
+    /// Of the value being read.
+    Place here() const
+    {
+        return [this] { return place(); };
+    }
+
+    std::string place() const
+    {
+        std::string path;
+        for (const Frame& frame : frames_)
+            path += '/' + (frame.array ? std::to_string(frame.array->GetSize()) : frame.key);
+        return path;
+    }
+
+    InterfaceRef<ValuesFactory> factory_ = MakeFactory();
+    std::vector<Frame> frames_;
+};
+
+/// Where the first null character of a text lies, as the parser names the place of an error.
+std::string PlaceOfNull(const std::string& text, std::size_t at)
+{
+    const std::size_t lineStart = text.rfind('\n', at) + 1; // 0 when there is no line break before
+    return "line " + std::to_string(std::count(text.begin(), text.begin() + at, '\n') + 1) + ", column " +
+           std::to_string(at - lineStart + 1);
 }
 
 std::string TextToJson(const wchar_t* text)
@@ -133,6 +314,14 @@ double Widen(float number)
     double wide = 0;
     std::from_chars(digits, std::to_chars(digits, std::end(digits), number).ptr, wide);
     return wide;
+}
+
+/// JSON has no number for the others: they would be written as null, which cannot be read back.
+double Finite(double number)
+{
+    if (!std::isfinite(number))
+        throw std::runtime_error("A real number that is not finite cannot be stored");
+    return number;
 }
 
 template <class Kind>
@@ -162,9 +351,9 @@ Json ValueToJson(const Value* value)
     case Value::BINARY_T:
         return typed(BinaryToJson(static_cast<const BinaryValue&>(*value)));
     case Value::FLOAT_T:
-        return typed(Widen(ContentOf<FloatValue>(*value)));
+        return typed(Finite(Widen(ContentOf<FloatValue>(*value))));
     case Value::DOUBLE_T:
-        return typed(ContentOf<DoubleValue>(*value));
+        return typed(Finite(ContentOf<DoubleValue>(*value)));
     case Value::PARAMS_T:
         return ContentOf<ParamsValue>(*value) ? ParamsToJson(*ContentOf<ParamsValue>(*value)) : Json::object();
     case Value::ARRAY_T:
@@ -172,6 +361,7 @@ Json ValueToJson(const Value* value)
     }
     const auto& array = static_cast<const ArrayValue&>(*value);
     Json elements = Json::array();
+    elements.get_ref<Json::array_t&>().reserve(array.GetSize());
     for (std::size_t i = 0; i < array.GetSize(); ++i)
         elements.push_back(ValueToJson(array.PeekAt(i)));
     return elements;
@@ -179,16 +369,19 @@ Json ValueToJson(const Value* value)
 
 } // namespace
 
-Json ParseJson(const std::string& text)
+InterfaceRef<Params> ParamsFromText(const std::string& text)
 {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        // Without the library's tag in front, and without its quotation of the input.
-        std::string message = error.what();
-        message.erase(0, message.find("] ") + 2);
-        throw std::runtime_error(message.substr(0, message.find("; last read")));
-    }
+    // The parser would take a null character for the end of the text, and drop what follows.
+    if (const std::size_t at = text.find('\0'); at != text.npos)
+        throw std::runtime_error("parse error at " + PlaceOfNull(text, at) + ": a null character is not allowed");
+    ValuesReader reader;
+    Json::sax_parse(text, &reader);
+    return std::move(reader.container);
+}
+
+InterfaceRef<Params> ParamsFromJson(const Json& json)
+{
+    return ParamsFromText(json.dump());
 }
 
 std::string FormatJson(const Json& json)
@@ -196,30 +389,25 @@ std::string FormatJson(const Json& json)
     return json.dump(2) + '\n';
 }
 
-InterfaceRef<Params> ParamsFromJson(const Json& json, const std::string& place)
-{
-    const auto value = ValueFromJson(RequireObject(json, place), place, *MakeFactory(), 0);
-    return InterfaceRef<Params>::share(ContentOf<ParamsValue>(*value));
-}
-
 Json ParamsToJson(const Params& params)
 {
     Json json = Json::object();
-    for (const wchar_t* name : WstrArrayHolder(params))
-        json[TextToJson(name)] = ValueToJson(GetValue(params, name).get());
+    for (const wchar_t* name : WstrArrayHolder(params)) {
+        std::string key = TextToJson(name);
+        if (key == TypeKey)
+            throw std::runtime_error(R"(A setting named "$type" cannot be stored: the console's files keep that name )"
+                                     "for the type of a value");
+        json[std::move(key)] = ValueToJson(GetValue(params, name).get());
+    }
     return json;
 }
 
-std::wstring TextFromJson(const Json& json, const std::string& place)
+Params& ContainerAt(const Params& params, const wchar_t* name, const std::string& place)
 {
-    return QZSTD::DecodeUtf8(BytesFromJson(json, place)).value();
-}
-
-const Json& RequireObject(const Json& json, const std::string& place)
-{
-    if (!json.is_object() || json.contains(TypeKey))
+    const auto value = GetValue(params, name);
+    if (value->GetType() != Value::PARAMS_T || !ContentOf<ParamsValue>(*value))
         FailAt(place, "an object is expected");
-    return json;
+    return *ContentOf<ParamsValue>(*value);
 }
 
 void FailAt(const std::string& place, const std::string& problem)

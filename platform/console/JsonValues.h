@@ -12,16 +12,19 @@ namespace console {
 
 using Json = nlohmann::json;
 
-Json ParseJson(const std::string& text);
+/// The container that a JSON text is. A number is read from its own digits once its type is known, so that it is the
+/// value nearest to them. A text that would lose a part of itself at the next save is refused: a name given twice in
+/// an object, or a null character.
+InterfaceRef<QZPAR::Params> ParamsFromText(const std::string& text);
+InterfaceRef<QZPAR::Params> ParamsFromJson(const Json& json);
+
+Json ParamsToJson(const QZPAR::Params& params);
 
 /// Indented, with a line break at its end.
 std::string FormatJson(const Json& json);
 
-InterfaceRef<QZPAR::Params> ParamsFromJson(const Json& json, const std::string& place = {});
-Json ParamsToJson(const QZPAR::Params& params);
-
-std::wstring TextFromJson(const Json& json, const std::string& place);
-const Json& RequireObject(const Json& json, const std::string& place);
+/// The container that `params` holds under `name`, which lies at `place`.
+QZPAR::Params& ContainerAt(const QZPAR::Params& params, const wchar_t* name, const std::string& place);
 
 [[noreturn]] void FailAt(const std::string& place, const std::string& problem);
 

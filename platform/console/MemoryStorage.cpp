@@ -1,6 +1,7 @@
 #include "platform/console/MemoryStorage.h"
 
 #include "platform/console/ConsoleError.h"
+#include "platform/sdk/WstrArrayHolder.h"
 
 #include <source_location>
 
@@ -23,16 +24,23 @@ typename Map::mapped_type& Existing(Map& map, const wchar_t* name)
 
 } // namespace
 
-void MemoryStorage::load(const Json& versions)
+void MemoryStorage::load(const QZPAR::Params& versions)
 {
     versions_.clear();
-    for (const auto& [version, sections] : RequireObject(versions, "").items()) {
-        Sections& loaded = versions_[TextFromJson(version, "")];
-        const std::string place = '/' + version;
-        for (const auto& [name, content] : RequireObject(sections, place).items())
-            loaded[TextFromJson(name, place)] = ParamsFromJson(content, place + '/' + name);
+    for (const wchar_t* version : WstrArrayHolder(versions)) {
+        const std::string place = '/' + Printable(version);
+        const QZPAR::Params& sections = ContainerAt(versions, version, place);
+        Sections& loaded = versions_[version];
+        for (const wchar_t* name : WstrArrayHolder(sections))
+            loaded[name] =
+                InterfaceRef<QZPAR::Params>::share(&ContainerAt(sections, name, place + '/' + Printable(name)));
     }
     productExists_ = !versions_.empty();
+}
+
+void MemoryStorage::load(const Json& versions)
+{
+    load(*ParamsFromJson(versions));
 }
 
 Json MemoryStorage::toJson() const

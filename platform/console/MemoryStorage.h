@@ -14,6 +14,7 @@ public:
     explicit MemoryStorage(const std::wstring& product) : product_(product) {}
 
     /// The JSON form is an object of versions, each an object of sections.
+    void load(const QZPAR::Params& versions);
     void load(const Json& versions);
     Json toJson() const;
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <new>
 
 using namespace console;
 namespace fs = std::filesystem;
@@ -17,20 +18,52 @@ namespace {
 
 enum ExitCode : int { Success = 0, Failure = 1, BadUsage = 2 };
 
+/// Address space that is kept free until an allocation fails. A 32-bit program under Wine whose heap has filled it
+/// ends as the failure is thrown, without a line and with any exit code; with this room, it unwinds and reports.
+constexpr std::size_t SpareBytes = 32 << 20;
+void* spare = nullptr;
+
+struct OutOfMemory : std::bad_alloc {
+    const char* what() const noexcept override { return "There is not enough memory"; }
+};
+
+void OnOutOfMemory()
+{
+    if (spare)
+        VirtualFree(std::exchange(spare, nullptr), 0, MEM_RELEASE);
+    throw OutOfMemory();
+}
+
 void Write(std::FILE* stream, const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
 }
 
+/// Control characters are escaped, so that a stored name can neither break the line nor speak to the terminal.
+void WriteLine(std::wstring_view text)
+{
+    std::wstring line;
+    for (const wchar_t character : text) {
+        if (character < L' ' || (character >= L'\x7F' && character < L'\xA0')) {
+            wchar_t escape[8];
+            std::swprintf(escape, std::size(escape), L"\\x%02X", static_cast<unsigned>(character));
+            line += escape;
+        } else {
+            line += character;
+        }
+    }
+    Write(stderr, Printable(line) + '\n');
+}
+
 void WriteTrace(int level, const wchar_t* component, const wchar_t* text)
 {
-    Write(stderr, '[' + std::to_string(level) + "] " + Printable(component) + ": " + Printable(text) + '\n');
+    WriteLine(L'[' + std::to_wstring(level) + L"] " + component + L": " + text);
 }
 
 void WriteFailure(const std::wstring& text)
 {
-    Write(stderr, "error: " + Printable(text) + '\n');
+    WriteLine(L"error: " + text);
 }
 
 /// The file of a command that names none.
@@ -70,7 +103,8 @@ bool Edit(const PluginLibrary& plugin, const CommandLine& line)
 void ShowRecoveryKeys(const PluginLibrary& plugin, const fs::path& file)
 {
     ConsoleServices services;
-    ReadJsonFile(file, [&](const Json& json) { InterfaceRef(new Device(json))->offerTo(services); });
+    ReadJsonFile(file,
+                 [&](const QZPAR::Params& description) { InterfaceRef(new Device(description))->offerTo(services); });
     const auto menu = plugin.query<QZPlugin::IContextMenuExtender>();
     menu->SetInterfaces(&services);
     menu->OnMenuCommand(nullptr, L"FDE_Recovery_Key_Device");
@@ -117,6 +151,9 @@ int wmain(int count, wchar_t** arguments)
         return Failure;
     }
     QZSTD::SetTraceSink(WriteTrace, line->traceLevel);
+    // The plug-in shares the runtime, and so the handler.
+    spare = VirtualAlloc(nullptr, SpareBytes, MEM_RESERVE, PAGE_NOACCESS);
+    std::set_new_handler(OnOutOfMemory);
     CWinApp().InitInstance();
 
     // The plug-in stays loaded until its exception, whose code it holds, is gone.

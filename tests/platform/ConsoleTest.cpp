@@ -23,7 +23,7 @@ std::string PolicyText(const Stored& policy, const char* version = "10.2.0.0")
 
 Stored ReadPolicy(const fs::path& file)
 {
-    return ParseJson(ReadWholeFile(file)).at("10.2.0.0");
+    return Json::parse(ReadWholeFile(file)).at("10.2.0.0");
 }
 
 struct Outcome {
@@ -94,7 +94,7 @@ TEST(ConsoleProgram, PrintsEventsAndAnswersWithItsExitCode)
 {
     const Outcome events = RunConsole(L"events");
     EXPECT_EQ(events.exitCode, 0u);
-    EXPECT_EQ(ParseJson(events.output).at("Events").at(0).at("Name"), "Threat detected");
+    EXPECT_EQ(Json::parse(events.output).at("Events").at(0).at("Name"), "Threat detected");
     EXPECT_THAT(events.errors, HasSubstr("Initializing"));
     EXPECT_EQ(RunConsole(L"compatible 10.2.0.0").exitCode, 1u);
     EXPECT_EQ(RunConsole(L"compatible").exitCode, 2u);
@@ -146,6 +146,13 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         {PolicyText(DefaultPolicy().set("Updater/enabled", false)),
          "error: bad.json: cannot be written, since it is read-only", FILE_ATTRIBUTE_READONLY},
         {PolicyText(DefaultPolicy().set("oas/settings/<xmlattr>", 7)), "The setting \"<xmlattr>\" in \"oas\""},
+        {PolicyText(DefaultPolicy().set("oas/settings/$type", 7)),
+         "settings/QZPRSS_Val/$type: \"$type\" holds the type"},
+        {PolicyText(DefaultPolicy().set("oas/settings/a\rerror: forged\n\x1B]0;title\x07\xC2\x9B", Typed(3, 1))),
+         "settings/QZPRSS_Val/a\\x0Derror: forged\\x0A\\x1B]0;title\\x07\\x9B/QZPRSS_Val: \"$type\" must be"},
+        // Either would lose a part of the file at the save.
+        {R"({"10.2.0.0": {"Product": {}, "Product": {}}})", "at /10.2.0.0/Product: the name is given twice"},
+        {PolicyText(DefaultPolicy()) + '\0' + PolicyText({}), "a null character is not allowed"},
     };
     for (const auto& [content, error, attributes] : cases) {
         const ChangedFile file("bad.json", content);
@@ -154,6 +161,16 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         SetFileAttributesW(L"bad.json", FILE_ATTRIBUTE_NORMAL);
         EXPECT_EQ(outcome.exitCode, 1u);
         EXPECT_THAT(outcome.errors, HasSubstr(error));
+        // One line of each, whatever the names in it hold.
+        EXPECT_EQ(std::ranges::count_if(outcome.errors, [](unsigned char c) { return c < ' ' && c != '\n'; }), 0);
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("\xC2\x9B")));
+        std::istringstream lines(outcome.errors);
+        int failures = 0;
+        for (std::string line; std::getline(lines, line);) {
+            failures += line.starts_with("error: ");
+            EXPECT_TRUE(line.starts_with("error: ") || line.starts_with('[')) << line;
+        }
+        EXPECT_EQ(failures, 1);
         EXPECT_EQ(ReadWholeFile("bad.json"), content);
         EXPECT_THAT(Drafts(), testing::IsEmpty());
     }
@@ -163,6 +180,25 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
     EXPECT_THAT(gone.errors, HasSubstr("error: gone\\new.json: cannot be written"));
     EXPECT_FALSE(fs::exists("gone"));
 }
+
+// A 32-bit program fills its address space with these; a 64-bit one would take the memory of the machine.
+#ifndef _WIN64
+TEST(ConsoleProgram, EndsWithALineWhenMemoryRunsOut)
+{
+    constexpr int count = 4'000'000;
+    std::string numbers = "[0";
+    for (int i = 1; i < count; ++i)
+        numbers += ",0";
+    std::string text = DefaultTask("ods").set("ods/settings/List", "numbers").json.dump();
+    text.replace(text.find(R"("numbers")"), 9, numbers + ']');
+    const ChangedFile file("large.json", text);
+    const Outcome outcome = RunConsole(L"task ods large.json --apply");
+    EXPECT_EQ(outcome.exitCode, 1u);
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("error: large.json: the page \"Scan\" cannot be opened: There is not enough"));
+    EXPECT_EQ(ReadWholeFile("large.json"), text);
+}
+#endif
 
 TEST(ConsoleProgram, KeepsEachStoredNameAsItIs)
 {

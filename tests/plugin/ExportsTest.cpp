@@ -141,7 +141,8 @@ TEST(RecoveryKeys, AreShownAndNotTraced)
     EXPECT_NE(FailureOf(command), "");
     EXPECT_THAT(Traces(1), Contains("Interface isn't available : DPE_KEY_SERVICE"));
 
-    InterfaceRef(new console::Device({{"dev_id", "mac"}, {"keys", {"AB12-CD34", "é"}}}))->offerTo(services);
+    InterfaceRef(new console::Device(*console::ParamsFromJson({{"dev_id", "mac"}, {"keys", {"AB12-CD34", "é"}}})))
+        ->offerTo(services);
     auto shown = Start(command);
     EXPECT_EQ(Front().text(), "Information");
     EXPECT_EQ(Front().dismiss(), "Recovery key:\r\nAB12-CD34\r\n\uFFC3\uFFA9");

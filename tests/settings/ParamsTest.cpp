@@ -174,7 +174,7 @@ std::string BitsOf(const QZPAR::Value& value)
     }
 }
 
-TEST(Conversion, KeepsEveryBitOfAValue)
+TEST(Conversion, KeepsEveryBitOfAValueAndTheSignOfANaN)
 {
     using namespace QZPAR;
     const auto factory = MakeFactory();
