@@ -33,7 +33,7 @@ const ParamsSection* FindSection(const std::vector<ParamsSection>& sections, con
 
 void ThrowSectionNotFound(const std::wstring& section)
 {
-    throw Error(L"Can not find section \"" + section + L'"');
+    throw Error(L"Can not find section \"" + ToStorageSectionName(section) + L'"'); // as the console names it
 }
 
 void ParamsIO::init()

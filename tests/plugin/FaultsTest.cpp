@@ -215,6 +215,10 @@ TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
         EXPECT_THAT(FailureOf([&] { session.page(ProtectionPage); }), StartsWith(error));
         EXPECT_EQ(Difference(damaged, session.stored()), "");
     }
+    // A section is named as the console stores it.
+    const std::string urls = "traffic_processing.traffic_monitor.TrustedUrls";
+    Session withoutUrls(DefaultPolicy().set(urls, nullptr));
+    EXPECT_EQ(FailureOf([&] { withoutUrls.page(WebPage); }), "Can not find section \"" + urls + '"');
 }
 
 TEST(Applying, TwiceIsApplyingOnceAndKeepsForeignKeys)
