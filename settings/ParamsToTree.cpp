@@ -83,6 +83,13 @@ void CopyAttribute(const QZPAR::Params& entry, const wchar_t* name, const std::w
     PutScalar<Kind>(*GetValue<Kind>(entry, name), EnsureNode(node, AttributesKey + L'.' + attribute));
 }
 
+/// A lock value becomes the attribute of its own name.
+template <class Kind>
+void CopyLockAttribute(const QZPAR::Params& entry, const wchar_t* name, Tree& node)
+{
+    CopyAttribute<Kind>(entry, name, name, node);
+}
+
 bool HasEntryNames(const WstrArrayHolder& names)
 {
     const std::size_t count = names.size();
@@ -112,11 +119,11 @@ void EntryToTree(const QZPAR::Params& entry, const std::wstring& name, Tree& nod
     const auto value = GetValue(entry, EntryValueName);
     node.put<int>(TypeAttribute, value->GetType());
     if (entry.DoesExist(LockName)) {
-        CopyAttribute<BoolValue>(entry, LockName, LockName, node);
-        CopyAttribute<StringValue>(entry, L"QZPRSS_ValLckGroup", L"QZPRSS_ValLckGroup", node);
-        CopyAttribute<IntValue>(entry, L"QZPRSS_ValLckGrpId", L"QZPRSS_ValLckGrpId", node);
-        CopyAttribute<IntValue>(entry, L"QZPRSS_ValLckPolId", L"QZPRSS_ValLckPolId", node);
-        CopyAttribute<StringValue>(entry, L"QZPRSS_ValLckPolicy", L"QZPRSS_ValLckPolicy", node);
+        CopyLockAttribute<BoolValue>(entry, LockName, node);
+        CopyLockAttribute<StringValue>(entry, L"QZPRSS_ValLckGroup", node);
+        CopyLockAttribute<IntValue>(entry, L"QZPRSS_ValLckGrpId", node);
+        CopyLockAttribute<IntValue>(entry, L"QZPRSS_ValLckPolId", node);
+        CopyLockAttribute<StringValue>(entry, L"QZPRSS_ValLckPolicy", node);
     }
     ValueToTree(*value, name, Mode::Policy, node, section);
 }
