@@ -14,7 +14,7 @@ inline std::string Printable(std::wstring_view text)
 }
 
 struct ConsoleError : std::runtime_error {
-    explicit ConsoleError(const std::wstring& text) : std::runtime_error(Printable(text)) {}
+    explicit ConsoleError(const std::wstring& text) : std::runtime_error(Printable(QZSTD::SpellNulls(text))) {}
 };
 
 /// Runs `work`, and puts `context` before the text of its failure.

@@ -62,7 +62,7 @@ Document OpenPolicy(const PluginLibrary& plugin, ConfiguratorType type, const fs
     document.kindName = type == ProfileConfigurator ? L"Policy profile" : L"Policy";
     document.type = type;
     document.services.offer(TVX_INTERFACE_POLICY_SETTINGS, storage.get());
-    document.content = [storage] { return FormatJson(storage->toJson()); };
+    document.write = [storage](TextSink& sink) { WriteJson(*storage->contents(), sink); };
 
     if (!exists) {
         document.services.offer(TVX_INTERFACE_TEMPLATE_POLICY_SETTINGS, ReadTemplate(plugin, templateFile).get());
@@ -89,7 +89,7 @@ Document OpenTask(const std::wstring& taskId, const fs::path& file)
     document.taskId = taskId;
     document.needsDefaults = !exists;
     document.services.offer(TVX_INTERFACE_TASK_PARAMS, task.get());
-    document.content = [task] { return FormatJson(ParamsToJson(*task)); };
+    document.write = [task](TextSink& sink) { WriteJson(*task, sink); };
     return document;
 }
 
@@ -103,7 +103,7 @@ Document OpenPackage(const fs::path& file)
     document.kindName = L"Installation package";
     document.type = PackageConfigurator;
     document.services.offer(TVX_INTERFACE_PACKAGE_SETTINGS, package.get());
-    document.content = [package] { return package->values[PackageStorage::IniName]; };
+    document.write = [package](TextSink& sink) { sink.write(package->values[PackageStorage::IniName]); };
     return document;
 }
 

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "platform/console/ConsoleServices.h"
+#include "platform/console/Files.h"
 #include "platform/console/PluginLibrary.h"
-
-#include <functional>
 
 namespace console {
 
@@ -17,7 +16,8 @@ struct Document {
     /// The configurator is to take the plug-in's defaults.
     bool needsDefaults = false;
     ConsoleServices services;
-    std::function<std::string()> content;
+    /// The file's content, as it is now.
+    ContentWriter write;
 };
 
 // A file that does not exist starts from the defaults. None of these writes it.

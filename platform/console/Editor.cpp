@@ -45,7 +45,7 @@ void Editor::save() const
         if (pages_[index])
             WithContext(describe(index) + L" cannot be saved", [&] { pages_[index]->Save(); });
     }
-    ReplaceWholeFile(document_.file, WithContext(document_.file, document_.content));
+    ReplaceWholeFile(document_.file, document_.write);
 }
 
 std::wstring Editor::describe(std::size_t index) const

@@ -5,13 +5,19 @@
 #include "platform/console/JsonValues.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace console {
 
 std::string ReadWholeFile(const std::filesystem::path& file);
 
-/// Afterwards the file holds either all of `content`, or what it held before.
-void ReplaceWholeFile(const std::filesystem::path& file, const std::string& content);
+/// Writes a file's whole content, a piece at a time.
+using ContentWriter = std::function<void(TextSink&)>;
+
+/// Afterwards the file holds either all that `write` gave, or what it held before: a failure of `write` too leaves it
+/// as it was.
+void ReplaceWholeFile(const std::filesystem::path& file, const ContentWriter& write);
+void ReplaceWholeFile(const std::filesystem::path& file, std::string_view content);
 
 /// What `interpret` makes of the container that a JSON file holds.
 template <class Interpret>

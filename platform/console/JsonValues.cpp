@@ -19,7 +19,7 @@ constexpr const char* ValueKey = "$value";
 constexpr const wchar_t* ValueName = L"$value";
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
-/// Values are walked recursively, in the plug-in and when they are written.
+/// Of containers, the file's own included. Values are walked recursively, in the plug-in and when they are written.
 constexpr std::size_t DeepestNesting = 100;
 
 /// Where a value lies in its file. It is spelled out only for an error.
@@ -232,7 +232,7 @@ private:
     {
         if (frames_.empty() && array)
             FailAt({}, "an object is expected");
-        if (frames_.size() > DeepestNesting)
+        if (frames_.size() == DeepestNesting)
             FailAt(place(), "values are nested too deeply");
         if (isTypeOfValue())
             FailAt(place(), R"("$type" holds the type of a value, so no setting can be named "$type")");
@@ -330,42 +330,155 @@ auto ContentOf(const Value& value)
     return static_cast<const Kind&>(value).GetValue();
 }
 
-Json ValueToJson(const Value* value)
-{
-    if (!value)
-        throw std::runtime_error("An array lacks one of its elements");
-    const auto typed = [&](const Json& content) { return Json{{TypeKey, value->GetType()}, {ValueKey, content}}; };
-    switch (value->GetType()) {
-    case Value::STRING_T:
-        return TextToJson(TextOf(static_cast<const StringValue&>(*value)));
-    case Value::BOOL_T:
-        return ContentOf<BoolValue>(*value);
-    case Value::INT_T:
-        return ContentOf<IntValue>(*value);
-    case Value::LONG_T:
-        return typed(ContentOf<LongValue>(*value));
-    case Value::DATE_TIME_T:
-        return typed(ContentOf<DateTimeValue>(*value));
-    case Value::DATE_T:
-        return typed(ContentOf<DateValue>(*value));
-    case Value::BINARY_T:
-        return typed(BinaryToJson(static_cast<const BinaryValue&>(*value)));
-    case Value::FLOAT_T:
-        return typed(Finite(Widen(ContentOf<FloatValue>(*value))));
-    case Value::DOUBLE_T:
-        return typed(Finite(ContentOf<DoubleValue>(*value)));
-    case Value::PARAMS_T:
-        return ContentOf<ParamsValue>(*value) ? ParamsToJson(*ContentOf<ParamsValue>(*value)) : Json::object();
-    case Value::ARRAY_T:
-        break;
+/// Writes values as the JSON library indents a document, without making one: a document of the whole file would stand
+/// beside the values, and freeing it allocates, which ends the program where memory has run out. The library still
+/// spells each scalar, so that the bytes are those that it would write.
+class ValuesWriter {
+public:
+    explicit ValuesWriter(TextSink& sink) : sink_(sink) {}
+
+    /// With a line break at its end.
+    void document(const Params& params)
+    {
+        container(params);
+        put("\n");
+        flush();
     }
-    const auto& array = static_cast<const ArrayValue&>(*value);
-    Json elements = Json::array();
-    elements.get_ref<Json::array_t&>().reserve(array.GetSize());
-    for (std::size_t i = 0; i < array.GetSize(); ++i)
-        elements.push_back(ValueToJson(array.PeekAt(i)));
-    return elements;
-}
+
+private:
+    /// Pieces are gathered to this size before the sink takes them.
+    static constexpr std::size_t ChunkBytes = 64 << 10;
+
+    void container(const Params& params)
+    {
+        // The names in the order of their bytes, as the library orders an object's.
+        const WstrArrayHolder listed(params);
+        std::vector<std::pair<std::string, const wchar_t*>> names;
+        for (const wchar_t* name : listed) {
+            names.emplace_back(TextToJson(name), name);
+            if (names.back().first == TypeKey)
+                throw std::runtime_error(R"(A setting named "$type" cannot be stored: the console's files keep that )"
+                                         "name for the type of a value");
+        }
+        std::ranges::sort(names);
+        open('{', names.empty());
+        for (const auto& [key, name] : names) {
+            next(&key == &names.front().first);
+            scalar(key);
+            put(": ");
+            value(GetValue(params, name).get());
+        }
+        close('}', names.empty());
+    }
+
+    void value(const Value* value)
+    {
+        if (!value)
+            throw std::runtime_error("An array lacks one of its elements");
+        switch (value->GetType()) {
+        case Value::STRING_T:
+            return scalar(TextToJson(TextOf(static_cast<const StringValue&>(*value))));
+        case Value::BOOL_T:
+            return scalar(ContentOf<BoolValue>(*value));
+        case Value::INT_T:
+            return scalar(ContentOf<IntValue>(*value));
+        case Value::LONG_T:
+            return typed(*value, ContentOf<LongValue>(*value));
+        case Value::DATE_TIME_T:
+            return typed(*value, ContentOf<DateTimeValue>(*value));
+        case Value::DATE_T:
+            return typed(*value, std::string(ContentOf<DateValue>(*value)));
+        case Value::BINARY_T:
+            return typed(*value, BinaryToJson(static_cast<const BinaryValue&>(*value)));
+        case Value::FLOAT_T:
+            return typed(*value, Finite(Widen(ContentOf<FloatValue>(*value))));
+        case Value::DOUBLE_T:
+            return typed(*value, Finite(ContentOf<DoubleValue>(*value)));
+        case Value::PARAMS_T:
+            if (const Params* params = ContentOf<ParamsValue>(*value))
+                return container(*params);
+            return put("{}");
+        case Value::ARRAY_T:
+            break;
+        }
+        const auto& array = static_cast<const ArrayValue&>(*value);
+        const std::size_t size = array.GetSize();
+        open('[', size == 0);
+        for (std::size_t i = 0; i < size; ++i) {
+            next(i == 0);
+            this->value(array.PeekAt(i));
+        }
+        close(']', size == 0);
+    }
+
+    /// {"$type": N, "$value": V}, whose names are in order.
+    template <class Content>
+    void typed(const Value& value, const Content& content)
+    {
+        open('{', false);
+        next(true);
+        put(R"("$type": )");
+        scalar(static_cast<int>(value.GetType()));
+        next(false);
+        put(R"("$value": )");
+        scalar(content);
+        close('}', false);
+    }
+
+    template <class Content>
+    void scalar(const Content& content)
+    {
+        put(Json(content).dump());
+    }
+
+    void open(char bracket, bool empty)
+    {
+        put(std::string_view(&bracket, 1));
+        if (!empty)
+            indent_ += 2;
+    }
+
+    void next(bool first)
+    {
+        put(first ? "\n" : ",\n");
+        put(std::string(indent_, ' '));
+    }
+
+    void close(char bracket, bool empty)
+    {
+        if (!empty) {
+            indent_ -= 2;
+            put("\n");
+            put(std::string(indent_, ' '));
+        }
+        put(std::string_view(&bracket, 1));
+    }
+
+    void put(std::string_view text)
+    {
+        pending_ += text;
+        if (pending_.size() >= ChunkBytes)
+            flush();
+    }
+
+    void flush()
+    {
+        sink_.write(pending_);
+        pending_.clear();
+    }
+
+    TextSink& sink_;
+    std::string pending_;
+    std::size_t indent_ = 0;
+};
+
+/// Gathers the pieces into one text.
+class StringSink final : public TextSink {
+public:
+    void write(std::string_view text) override { this->text += text; }
+
+    std::string text;
+};
 
 } // namespace
 
@@ -384,22 +497,16 @@ InterfaceRef<Params> ParamsFromJson(const Json& json)
     return ParamsFromText(json.dump());
 }
 
-std::string FormatJson(const Json& json)
+void WriteJson(const Params& params, TextSink& sink)
 {
-    return json.dump(2) + '\n';
+    ValuesWriter(sink).document(params);
 }
 
-Json ParamsToJson(const Params& params)
+std::string ParamsToText(const Params& params)
 {
-    Json json = Json::object();
-    for (const wchar_t* name : WstrArrayHolder(params)) {
-        std::string key = TextToJson(name);
-        if (key == TypeKey)
-            throw std::runtime_error(R"(A setting named "$type" cannot be stored: the console's files keep that name )"
-                                     "for the type of a value");
-        json[std::move(key)] = ValueToJson(GetValue(params, name).get());
-    }
-    return json;
+    StringSink sink;
+    WriteJson(params, sink);
+    return std::move(sink.text);
 }
 
 Params& ContainerAt(const Params& params, const wchar_t* name, const std::string& place)
@@ -412,7 +519,8 @@ Params& ContainerAt(const Params& params, const wchar_t* name, const std::string
 
 void FailAt(const std::string& place, const std::string& problem)
 {
-    throw std::runtime_error("at " + (place.empty() ? "the top" : place) + ": " + problem);
+    // A place holds names, and so may hold a null character.
+    throw std::runtime_error(QZSTD::SpellNulls("at " + (place.empty() ? "the top" : place) + ": " + problem));
 }
 
 } // namespace console

@@ -43,15 +43,17 @@ void MemoryStorage::load(const Json& versions)
     load(*ParamsFromJson(versions));
 }
 
-Json MemoryStorage::toJson() const
+InterfaceRef<QZPAR::Params> MemoryStorage::contents() const
 {
-    Json json = Json::object();
+    const auto factory = QZPAR::MakeFactory();
+    const auto versions = QZPAR::MakeParams();
     for (const auto& [version, sections] : versions_) {
-        Json& stored = json[Printable(version)] = Json::object();
+        const auto stored = QZPAR::MakeParams();
         for (const auto& [name, content] : sections)
-            stored[Printable(name)] = ParamsToJson(*content);
+            stored->AddValue(name.c_str(), QZPAR::MakeValue<QZPAR::ParamsValue>(*factory, content.get()).get());
+        versions->AddValue(version.c_str(), QZPAR::MakeValue<QZPAR::ParamsValue>(*factory, stored.get()).get());
     }
-    return json;
+    return versions;
 }
 
 std::vector<std::wstring> MemoryStorage::versions() const

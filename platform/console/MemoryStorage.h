@@ -16,7 +16,8 @@ public:
     /// The JSON form is an object of versions, each an object of sections.
     void load(const QZPAR::Params& versions);
     void load(const Json& versions);
-    Json toJson() const;
+    /// The versions as one container of that form, which shares the stored sections.
+    InterfaceRef<QZPAR::Params> contents() const;
 
     std::vector<std::wstring> versions() const;
 

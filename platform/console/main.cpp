@@ -40,14 +40,24 @@ void Write(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
-/// Control characters are escaped, so that a stored name can neither break the line nor speak to the terminal.
+/// Whether a character would break a line, speak to the terminal or change the order in which a line is shown: the
+/// controls, the separators of lines and paragraphs, and those of the bidirectional text.
+bool IsUnprintable(wchar_t character)
+{
+    return character < L' ' || (character >= L'\x7F' && character < L'\xA0') || character == L'\x061C' ||
+           character == L'\x200E' || character == L'\x200F' || (character >= L'\x2028' && character <= L'\x202E') ||
+           (character >= L'\x2066' && character <= L'\x2069');
+}
+
+/// Such characters are escaped, so that a stored name cannot change what the line says.
 void WriteLine(std::wstring_view text)
 {
     std::wstring line;
     for (const wchar_t character : text) {
-        if (character < L' ' || (character >= L'\x7F' && character < L'\xA0')) {
+        if (IsUnprintable(character)) {
             wchar_t escape[8];
-            std::swprintf(escape, std::size(escape), L"\\x%02X", static_cast<unsigned>(character));
+            std::swprintf(escape, std::size(escape), character < 0x100 ? L"\\x%02X" : L"\\u%04X",
+                          static_cast<unsigned>(character));
             line += escape;
         } else {
             line += character;
@@ -116,7 +126,7 @@ void PrintEvents(const PluginLibrary& plugin)
     plugin.accessor().GetEvents(events.get());
     if (!events->DoesExist(L"Events"))
         throw ConsoleError(L"The plug-in gave no event list");
-    Write(stdout, FormatJson(ParamsToJson(*events)));
+    Write(stdout, ParamsToText(*events));
 }
 
 bool Run(const PluginLibrary& plugin, const CommandLine& line)

@@ -29,6 +29,17 @@ inline std::optional<std::string> EncodeUtf8(std::wstring_view text, DWORD flags
     return bytes.empty() && !text.empty() ? std::nullopt : std::optional(std::move(bytes));
 }
 
+/// A null character would end a text where it becomes a C string, as the text of an exception does, and all that
+/// follows it would be lost: it is spelled "\x00", as the lines of standard error spell it.
+template <class Char>
+std::basic_string<Char> SpellNulls(std::basic_string<Char> text)
+{
+    constexpr Char spelled[] = {'\\', 'x', '0', '0'};
+    for (std::size_t at = text.find(Char()); at != text.npos; at = text.find(Char(), at + std::size(spelled)))
+        text.replace(at, 1, spelled, std::size(spelled));
+    return text;
+}
+
 /// An error's text for a report. Bytes that are not UTF-8 are replaced, so the report cannot fail over them.
 inline std::wstring ErrorText(const std::exception& error)
 {

@@ -18,7 +18,7 @@ namespace {
 
 std::string PolicyText(const Stored& policy, const char* version = "10.2.0.0")
 {
-    return FormatJson({{version, policy.json}});
+    return Json{{version, policy.json}}.dump(2) + '\n';
 }
 
 Stored ReadPolicy(const fs::path& file)
@@ -114,11 +114,13 @@ TEST(ConsoleProgram, MakesAPolicyFromATemplate)
     Stored old = current;
     old.set("Product/NSettings", current.get(Notifications)).lock("Product/NSettings").set(Notifications, nullptr);
     old.set("traffic_processing.traffic_monitor.TcpInterceptor", nullptr).set("mc_tm", {{"DecodeSSL", false}});
+    old.set("Product/settings/a\r\nb\x1B[31m", 1); // traced as it is left out
     const ChangedFile source("old.json", PolicyText(old, "10.1.0.0")), target(L"new é.json", std::nullopt);
     const Outcome outcome = RunConsole(L"--trace 5 policy \"new é.json\" --template old.json --apply");
     EXPECT_EQ(outcome.exitCode, 0u);
     EXPECT_EQ(outcome.output, "");
     EXPECT_THAT(outcome.errors, Not(HasSubstr("s3cret")));
+    EXPECT_THAT(outcome.errors, HasSubstr(R"(The template's setting "a\x0D\x0Ab\x1B[31m" has no default)"));
     EXPECT_EQ(Difference(current, ReadPolicy(L"new é.json")), "");
 }
 
@@ -150,6 +152,13 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
          "settings/QZPRSS_Val/$type: \"$type\" holds the type"},
         {PolicyText(DefaultPolicy().set("oas/settings/a\rerror: forged\n\x1B]0;title\x07\xC2\x9B", Typed(3, 1))),
          "settings/QZPRSS_Val/a\\x0Derror: forged\\x0A\\x1B]0;title\\x07\\x9B/QZPRSS_Val: \"$type\" must be"},
+        // Separators of lines and paragraphs, and the controls of bidirectional text.
+        {PolicyText(DefaultPolicy().set("oas/settings/a\u2028b\u2029c\u202Ed\u2066e\u200Ff", Typed(3, 1))),
+         R"(settings/QZPRSS_Val/a\u2028b\u2029c\u202Ed\u2066e\u200Ff/QZPRSS_Val: "$type" must be)"},
+        // A null character neither ends the line nor hides its reason.
+        {PolicyText(DefaultPolicy().set(std::string("oas/settings/a\0b", 16), 1)),
+         R"(settings/QZPRSS_Val/a\x00b: a text without null characters is expected)"},
+        {R"({"10.2.0.0": {"Prod\u0000uct": {}}})", R"(at /10.2.0.0/Prod\x00uct: a text without null characters)"},
         // Either would lose a part of the file at the save.
         {R"({"10.2.0.0": {"Product": {}, "Product": {}}})", "at /10.2.0.0/Product: the name is given twice"},
         {PolicyText(DefaultPolicy()) + '\0' + PolicyText({}), "a null character is not allowed"},
@@ -163,7 +172,8 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
         EXPECT_THAT(outcome.errors, HasSubstr(error));
         // One line of each, whatever the names in it hold.
         EXPECT_EQ(std::ranges::count_if(outcome.errors, [](unsigned char c) { return c < ' ' && c != '\n'; }), 0);
-        EXPECT_THAT(outcome.errors, Not(HasSubstr("\xC2\x9B")));
+        for (const char* unprintable : {"\xC2\x9B", "\u2028", "\u202E", "\u200F"})
+            EXPECT_THAT(outcome.errors, Not(HasSubstr(unprintable)));
         std::istringstream lines(outcome.errors);
         int failures = 0;
         for (std::string line; std::getline(lines, line);) {
@@ -181,22 +191,56 @@ TEST(ConsoleProgram, LeavesAFileThatItCannotApplyAsItWas)
     EXPECT_FALSE(fs::exists("gone"));
 }
 
+TEST(ConsoleFiles, StayAsTheyWereWhenTheirWriterFails)
+{
+    const ChangedFile file("kept.json", "before");
+    const auto failing = [](TextSink& sink) {
+        sink.write(std::string(1 << 20, 'x'));
+        throw std::bad_alloc();
+    };
+    EXPECT_THAT(FailureOf([&] { ReplaceWholeFile("kept.json", failing); }), HasSubstr("kept.json: "));
+    EXPECT_EQ(ReadWholeFile("kept.json"), "before");
+    EXPECT_THAT(Drafts(), testing::IsEmpty());
+}
+
 // A 32-bit program fills its address space with these; a 64-bit one would take the memory of the machine.
 #ifndef _WIN64
-TEST(ConsoleProgram, EndsWithALineWhenMemoryRunsOut)
+/// A scan task whose settings hold a list of zeros.
+std::string TaskWithList(int count)
 {
-    constexpr int count = 4'000'000;
     std::string numbers = "[0";
     for (int i = 1; i < count; ++i)
         numbers += ",0";
     std::string text = DefaultTask("ods").set("ods/settings/List", "numbers").json.dump();
-    text.replace(text.find(R"("numbers")"), 9, numbers + ']');
-    const ChangedFile file("large.json", text);
+    return text.replace(text.find(R"("numbers")"), 9, numbers + ']');
+}
+
+TEST(ConsoleProgram, EndsWithALineWhenMemoryRunsOut)
+{
+    // The save needs more than the opening: the plug-in makes the console's values anew beside its own.
+    const std::pair<int, const char*> cases[] = {
+        {4'000'000, "error: large.json: the page \"Scan\" cannot be opened: There is not enough memory"},
+        {3'100'000, "error: large.json: the page \"Scan\" cannot be saved: There is not enough memory"},
+    };
+    for (const auto& [count, error] : cases) {
+        const std::string text = TaskWithList(count);
+        const ChangedFile file("large.json", text);
+        const Outcome outcome = RunConsole(L"task ods large.json --apply");
+        EXPECT_EQ(outcome.exitCode, 1u);
+        EXPECT_THAT(outcome.errors, HasSubstr(error));
+        EXPECT_EQ(ReadWholeFile("large.json"), text);
+        EXPECT_THAT(Drafts(), testing::IsEmpty());
+    }
+}
+
+TEST(ConsoleProgram, SavesAListThatItCouldOpen)
+{
+    constexpr int count = 2'800'000;
+    const ChangedFile file("large.json", TaskWithList(count));
     const Outcome outcome = RunConsole(L"task ods large.json --apply");
-    EXPECT_EQ(outcome.exitCode, 1u);
-    EXPECT_THAT(outcome.errors,
-                HasSubstr("error: large.json: the page \"Scan\" cannot be opened: There is not enough"));
-    EXPECT_EQ(ReadWholeFile("large.json"), text);
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("error")));
+    EXPECT_EQ(Json::parse(ReadWholeFile("large.json")).at("settings").at("List"), Json(std::vector(count, 0)));
 }
 #endif
 

@@ -55,12 +55,12 @@ TEST(ConsoleStorage, CreatesLevelByLevelAndChangesOnlyByWrites)
     const auto flag = QZPAR::MakeValue<QZPAR::BoolValue>(*QZPAR::MakeFactory(), true);
     for (const auto& copy : {given, taken})
         QZPAR::GetValue<QZPAR::ParamsValue>(*copy, L"inner")->GetValue()->AddValue(L"x", flag.get());
-    EXPECT_EQ(storage->toJson(), R"({"1": {"S": {"inner": {}}}})"_json);
+    EXPECT_EQ(rig::ToJson(*storage->contents()), R"({"1": {"S": {"inner": {}}}})"_json);
 }
 
 TEST(ConsoleJson, KeepsEveryKindOfValue)
 {
-    EXPECT_EQ(Json::parse(FormatJson(ParamsToJson(*ParamsFromJson(EveryKind())))), EveryKind());
+    EXPECT_EQ(rig::ToJson(*ParamsFromJson(EveryKind())), EveryKind());
 }
 
 template <class Kind>
@@ -121,7 +121,7 @@ void ExpectToKeepEveryBit(const std::vector<Bits>& numbers)
     const auto params = QZPAR::MakeParams();
     params->AddValue(L"a", array.get());
 
-    const auto back = QZPAR::GetValue<QZPAR::ArrayValue>(*ParamsFromText(FormatJson(ParamsToJson(*params))), L"a");
+    const auto back = QZPAR::GetValue<QZPAR::ArrayValue>(*ParamsFromText(ParamsToText(*params)), L"a");
     int changed = 0;
     for (std::size_t i = 0; i < numbers.size(); ++i)
         changed += std::bit_cast<Bits>(static_cast<const Kind&>(*back->PeekAt(i)).GetValue()) != numbers[i];
@@ -148,8 +148,17 @@ TEST(ConsoleJson, WritesOnlyWhatItCanReadBack)
     for (std::size_t i = 0; i < std::size(values); ++i) {
         const auto params = QZPAR::MakeParams();
         params->AddValue(names[i], values[i].get());
-        EXPECT_THAT(FailureOf([&] { ParamsToJson(*params); }), HasSubstr("cannot be stored"));
+        EXPECT_THAT(FailureOf([&] { ParamsToText(*params); }), HasSubstr("cannot be stored"));
     }
+}
+
+TEST(ConsoleJson, NestsAHundredContainersAndNoMore)
+{
+    const auto nested = [](int containers) {
+        return "{\"a\":" + std::string(containers - 1, '[') + std::string(containers - 1, ']') + "}";
+    };
+    EXPECT_EQ(FailureOf([&] { ParamsFromText(nested(100)); }), "");
+    EXPECT_THAT(FailureOf([&] { ParamsFromText(nested(101)); }), HasSubstr("nested too deeply"));
 }
 
 TEST(ConsoleJson, NamesThePlaceOfAnErrorButNoValue)
@@ -171,6 +180,8 @@ TEST(ConsoleJson, NamesThePlaceOfAnErrorButNoValue)
         {R"({"a": {"$type": "secret", "$value": 1}})", "at /a/$type"},
         {R"({"a": {"b": 1, "b": 2}})", "at /a/b: the name is given twice"},
         {R"({"a": [{"$value": 1, "$value": 2}]})", "at /a/0/$value: the name is given twice"},
+        {R"({"a": {"$type": 4, "$type": 5, "$value": 1}})", "at /a/$type: the name is given twice"},
+        {R"({"a\u0000b": {"c": "secret"}})", R"(at /a\x00b: a text without null characters)"},
         {std::string("{\"a\": 1}\n \0{\"secret\": 2}", 24), "line 2, column 2: a null character"},
         {"{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}", "too deeply"},
     };

@@ -80,7 +80,7 @@ TEST(Accessor, GivesLocalisedEventsOrTracesWhyNot)
     const auto events = [] {
         const auto out = QZPAR::MakeParams();
         Plugin().accessor().GetEvents(out.get());
-        return console::ParamsToJson(*out);
+        return rig::ToJson(*out);
     };
     const Json listed = events().at("Events");
     EXPECT_FALSE(listed.empty());

@@ -23,7 +23,7 @@ std::shared_ptr<Tree> ToTree(const Json& container, bool policyMode)
 
 Json ToJson(const Tree& node, bool policyMode, const std::wstring& scope = {})
 {
-    return console::ParamsToJson(ContainerOf(*TreeToValue(node, policyMode, scope)));
+    return rig::ToJson(ContainerOf(*TreeToValue(node, policyMode, scope)));
 }
 
 /// A policy's section with nothing locked.
@@ -326,7 +326,7 @@ TEST(StorageSection, IsEmptiedWhereItExistsAndLeftAloneAfterAnyOtherError)
     storage->load({{"10.2.0.0", {{"S", {{"kept", 1}}}}}});
     ClearTraces();
     CreateStorageSection(*storage, L"S");
-    EXPECT_EQ(storage->toJson(), (Json{{"10.2.0.0", {{"S", Wrap(Json::object())}}}}));
+    EXPECT_EQ(rig::ToJson(*storage->contents()), (Json{{"10.2.0.0", {{"S", Wrap(Json::object())}}}}));
     EXPECT_THAT(Traces(5),
                 ElementsAre(HasSubstr(" 1124 caught at helpers:570"), HasSubstr(" 1124 caught at helpers:571"),
                             HasSubstr(" 1124 caught at helpers:572")));
@@ -335,7 +335,7 @@ TEST(StorageSection, IsEmptiedWhereItExistsAndLeftAloneAfterAnyOtherError)
     ClearTraces();
     EXPECT_THAT(FailureOf([&] { CreateStorageSection(*refusing, L"S"); }), StartsWith("Resource is unavailable"));
     EXPECT_THAT(Traces(5), ElementsAre(HasSubstr(" 1195 caught at helpers:571")));
-    EXPECT_EQ(refusing->toJson(), Json::object());
+    EXPECT_EQ(rig::ToJson(*refusing->contents()), Json::object());
 }
 
 TEST(EnumTable, MapsPositionsAndValues)

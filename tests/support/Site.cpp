@@ -87,8 +87,7 @@ void Site::fillProfile(const console::PluginLibrary& plugin)
 
 Stored Site::stored() const
 {
-    return task ? Stored(console::ParamsToJson(*task), taskId)
-                : Stored(policy->toJson().value(Version, Json::object()));
+    return task ? Stored(ToJson(*task), taskId) : Stored(ToJson(*policy->contents()).value(Version, Json::object()));
 }
 
 Stored DefaultPolicy()

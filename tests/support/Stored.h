@@ -7,6 +7,12 @@ namespace rig {
 
 using console::Json;
 
+/// As the console's files hold it.
+inline Json ToJson(const QZPAR::Params& params)
+{
+    return Json::parse(console::ParamsToText(params));
+}
+
 class Stored {
 public:
     /// A policy's object of sections, or a task's container.
