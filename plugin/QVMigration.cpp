@@ -48,6 +48,17 @@ bool CanCopy(const Value& value)
     return known;
 }
 
+/// The settings tree keeps its markup under a few names, so a template's setting of such a name would be taken for it.
+/// It is left out wherever it stands, in an entry or inside a list's element, and the copy goes on.
+bool CanKeepName(const std::wstring& name)
+{
+    const bool kept = IsValueKey(name);
+    if (!kept)
+        Trace(TraceProgress, L"The template's setting \"%ls\" is left out: the plug-in keeps that name for itself",
+              name);
+    return kept;
+}
+
 void CopyPolicyEntry(const Value& entry, Params& node);
 void CopyParamsValues(const Value& value, Params& node);
 
@@ -55,6 +66,8 @@ void CopyKnownEntries(const Value& value, Params& node)
 {
     const QZPAR::Params& entries = ParamsCast(value);
     for (const wchar_t* name : WstrArrayHolder(entries)) {
+        if (!CanKeepName(name))
+            continue;
         if (const ParamsPtr known = node.getNamedChild(name))
             CopyPolicyEntry(*GetNamedValue(entries, name), *known);
         else
@@ -88,7 +101,8 @@ void CopyValue(const Value& value, Params& node, void (*copyContainer)(const Val
 
 void CopyNamedValue(const std::wstring& name, const Value& value, Params& node)
 {
-    if (CanCopy(value))
+    // Plain values are copied whether or not the defaults know them, so only the markup's names are left out here.
+    if (CanKeepName(name) && CanCopy(value))
         CopyValue(value, *node.getNamedChild(name, true, value.GetType()), CopyParamsValues);
 }
 

@@ -73,6 +73,11 @@ struct GarblingStorage final : console::MemoryStorage {
     }
 };
 
+std::string LeftOutMarkup(const std::string& name)
+{
+    return "The template's setting \"" + name + "\" is left out: the plug-in keeps that name for itself";
+}
+
 void FillTaskDefaults(Site& site)
 {
     const auto provider = Plugin().query<QZPlugin::IDefaultsProvider>();
@@ -265,7 +270,36 @@ TEST(Migration, LeavesOutWhatTheDefaultsDoNotKnow)
     EXPECT_EQ(Difference(expected, site.stored()), "");
     EXPECT_THAT(Traces(3), testing::IsSupersetOf({"Type 8 doesn't implemented", "Type 9 doesn't implemented",
                                                   "Type 0 doesn't implemented", "Type 12 doesn't implemented"}));
-    EXPECT_THAT(Traces(4), Contains("The template's setting \"<xmlattr>\" has no default, and is left out"));
+    EXPECT_THAT(Traces(4), Contains(LeftOutMarkup("<xmlattr>")));
+
+    // The markup's names inside a list's element are left out too, and the copy goes on to "Product" and what follows.
+    Json rule = Rule("/tmp");
+    rule["nested"] = Json::array({{{"kept", 1}}});
+    Stored plain = DefaultPolicy().set(Rules, Json::array({rule})).set(Urls, Json::array({Url("a")}));
+    plain.set("Protection/enabled", false).set("Product/settings/BatterySafe", false).set(Ssl + "/decodeMode", 1);
+    plain.set(Notifications + "/CheckMail", !plain.get(Notifications + "/CheckMail"));
+    const struct {
+        const char* what;
+        std::string path;
+        const char* name;
+    } marked[] = {
+        {"a list's element", "oas/settings/ScanObjects/0", "<xmlcomment>"},
+        {"a list's element in the last component", Urls + "/0", "<xmlattr>"},
+        {"a container in a list's element", Rules + "/0/object", "<xmltext>"},
+        {"a list in a list's element", Rules + "/0/nested/0", "<xmlcomment>"},
+    };
+    for (const int kind : {QZPlugin::PolicySettings, QZPlugin::ProfileSettings}) {
+        const Stored expected = FilledProfile(kind, plain);
+        ASSERT_EQ(expected.get(Ssl + "/decodeMode"), 1); // the last that the migration copies
+        ASSERT_EQ(expected.get(Rules), plain.get(Rules));
+        for (const auto& [what, path, name] : marked) {
+            SCOPED_TRACE(std::string(what) + (kind == QZPlugin::PolicySettings ? " of a policy" : " of a profile"));
+            ClearTraces();
+            const Stored source = Stored(plain).set(path + '/' + name, "a note");
+            EXPECT_EQ(Difference(expected, FilledProfile(kind, source)), "");
+            EXPECT_THAT(Traces(4), Contains(LeftOutMarkup(name)));
+        }
+    }
 }
 
 TEST(Migration, FindsTheDecodeModeAndTheNotificationsInTheirEarlierPlaces)
