@@ -15,9 +15,16 @@ inline constexpr const wchar_t* EntryValueName = L"QZPRSS_Val";
 inline constexpr bool PolicyMode = true;
 inline constexpr bool PlainMode = false;
 
-/// An entry becomes the child `name` of the new tree; any other value fills its root. Null gives an empty tree. In
-/// policy mode the value is an entry or a container of entries, and every setting inside is an entry too.
+/// An entry becomes the child `name` of the new tree; in plain mode any other value fills its root, and in policy mode
+/// it is refused. Null gives an empty tree. In policy mode every setting inside is an entry too.
 std::shared_ptr<Tree> ParamsToTree(const QZPAR::Value* value, const std::wstring& name, bool policyMode);
+
+/// A section as the console stores it, an entry whose value holds its settings, read in policy mode. Any other shape is
+/// refused, naming the section.
+std::shared_ptr<Tree> SectionToTree(const QZPAR::Params& section, const std::wstring& name);
+
+/// The container that holds the section's settings, unless it is missing, no container or shaped like an entry.
+const QZPAR::Params& SectionSettings(const QZPAR::Params& section, const std::wstring& name);
 
 /// A value of a task as it is: a container shaped like an entry stays a container.
 std::shared_ptr<Tree> TaskValueToTree(const QZPAR::Value& value, const std::wstring& name);

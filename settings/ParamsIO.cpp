@@ -63,28 +63,18 @@ SettingsStorageHelper& ParamsIO::ensureStorageHelper()
 
 std::shared_ptr<Tree> ParamsIO::readTaskSection(const QZPAR::Params& container, const wchar_t* name)
 {
-    return ParamsToTree(QZPAR::GetValue(container, name).get(), FromStorageSectionName(name), PolicyMode);
-}
-
-namespace {
-
-/// The value of a stored section, which holds its settings.
-InterfaceRef<QZPAR::Value> StoredSectionValue(SettingsStorageHelper& storage, const std::wstring& section)
-{
-    InterfaceRef<QZPAR::Value> value;
-    if (!storage.readSection(section)->GetValueNoThrow(EntryValueName, value.put()))
-        throw Error(L"The section \"" + section + L"\" cannot be read: Object not found: " + EntryValueName);
+    const std::wstring section = FromStorageSectionName(name);
+    const auto value = QZPAR::GetValue(container, name);
     if (value->GetType() != QZPAR::Value::PARAMS_T)
         throw Error(L"The section \"" + section + L"\" cannot be read: a container is expected");
-    return value;
+    return SectionToTree(ContainerOf(*value), section);
 }
-
-} // namespace
 
 void ParamsIO::loadTasksPolicy()
 {
-    const auto value = StoredSectionValue(*storage_, TasksPolicySection);
-    const QZPAR::Params& container = ContainerOf(*value);
+    // Only the sections inside are read: a save writes this one back as it is stored, with whatever lies beside them.
+    const auto section = storage_->readSection(TasksPolicySection);
+    const QZPAR::Params& container = SectionSettings(*section, TasksPolicySection);
     for (const wchar_t* name : WstrArrayHolder(container))
         sections_.push_back(
             {FromStorageSectionName(name), ParamsSection::TaskSection, readTaskSection(container, name)});
@@ -93,12 +83,9 @@ void ParamsIO::loadTasksPolicy()
 void ParamsIO::loadStorageSections(const std::vector<std::wstring>& names)
 {
     for (const std::wstring& name : names) {
-        const auto value = StoredSectionValue(*storage_, name);
-        auto tree = std::make_shared<Tree>();
-        Tree& node = AppendNode(*tree, name);
-        node.swap(*ParamsToTree(value.get(), name, PolicyMode));
-        node.put(MandatoryAttribute, false);
-        node.put<int>(TypeAttribute, ValueType::PARAMS_T);
+        auto tree = SectionToTree(*storage_->readSection(name), name);
+        // The section is written back unlocked, whatever its stored padlock said.
+        FindChild(*tree, name)->put(MandatoryAttribute, false);
         sections_.push_back({FromStorageSectionName(name), ParamsSection::StorageSection, tree});
     }
 }

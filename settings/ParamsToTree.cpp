@@ -32,6 +32,9 @@ constexpr std::pair<const wchar_t*, Value::Types> EntryNames[] = {
 constexpr std::size_t EntryNameCount = 2;
 constexpr std::size_t LockedEntryNameCount = std::size(EntryNames);
 
+constexpr const wchar_t* EntryShape =
+    L"an entry of \"QZPRSS_Mnd\" and \"QZPRSS_Val\", with or without the five lock values";
+
 [[noreturn]] void Refuse(const std::wstring& key, const std::wstring& section, const std::wstring& problem)
 {
     throw Error(L"The setting \"" + key + L"\" in \"" + section + L"\" cannot be read: " + problem);
@@ -99,18 +102,23 @@ bool HasEntryNames(const WstrArrayHolder& names)
                [](const wchar_t* name, const auto& expected) { return std::wstring_view(name) == expected.first; });
 }
 
+/// What is wrong with an entry whose names are right: empty when nothing is.
+std::wstring WrongPartOf(const QZPAR::Params& entry)
+{
+    for (const auto& [name, kind] : EntryNames) {
+        if (InterfaceRef<Value> part; kind && entry.GetValueNoThrow(name, part.put()) && part->GetType() != kind)
+            return std::wstring(L"Value of the wrong type: ") + name;
+    }
+    return {};
+}
+
 /// Anything else would be folded into the setting that holds it, and lost or mixed with another at the next save.
 void CheckEntry(const Value& value, const std::wstring& key, const std::wstring& section)
 {
     if (value.GetType() != Value::PARAMS_T || !HasEntryNames(WstrArrayHolder(ContainerOf(value))))
-        Refuse(key, section,
-               L"a policy's setting is an entry of \"QZPRSS_Mnd\" and \"QZPRSS_Val\", with or without the five "
-               L"lock values");
-    const QZPAR::Params& entry = ContainerOf(value);
-    for (const auto& [name, kind] : EntryNames) {
-        if (InterfaceRef<Value> part; kind && entry.GetValueNoThrow(name, part.put()) && part->GetType() != kind)
-            Refuse(key, section, std::wstring(L"Value of the wrong type: ") + name);
-    }
+        Refuse(key, section, std::wstring(L"a policy's setting is ") + EntryShape);
+    if (const std::wstring wrong = WrongPartOf(ContainerOf(value)); !wrong.empty())
+        Refuse(key, section, wrong);
 }
 
 void EntryToTree(const QZPAR::Params& entry, const std::wstring& name, Tree& node, const std::wstring& section)
@@ -201,27 +209,56 @@ void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& 
         node.put<int>(TypeAttribute, value.GetType());
 }
 
+[[noreturn]] void RefuseSection(const std::wstring& section, const std::wstring& problem)
+{
+    throw Error(L"The section \"" + section + L"\" cannot be read: " + problem);
+}
+
+/// A section's own entry is read as a setting's: a name beside it would not be written back.
+std::shared_ptr<Tree> EntryToNewTree(const QZPAR::Params& entry, const std::wstring& name)
+{
+    if (!HasEntryNames(WstrArrayHolder(entry)))
+        RefuseSection(name, std::wstring(L"a section is ") + EntryShape);
+    if (const std::wstring wrong = WrongPartOf(entry); !wrong.empty())
+        RefuseSection(name, wrong);
+    auto tree = std::make_shared<Tree>();
+    EntryToTree(entry, name, PutNode(*tree, name, name), name);
+    return tree;
+}
+
 } // namespace
+
+const QZPAR::Params& SectionSettings(const QZPAR::Params& section, const std::wstring& name)
+{
+    InterfaceRef<Value> value;
+    if (!section.GetValueNoThrow(EntryValueName, value.put()))
+        RefuseSection(name, std::wstring(L"Object not found: ") + EntryValueName);
+    if (value->GetType() != Value::PARAMS_T)
+        RefuseSection(name, L"a container is expected");
+    // Such a section is wrapped twice: its two names are no settings, and its settings lie a level further down.
+    if (HasEntryNames(WstrArrayHolder(ContainerOf(*value))))
+        RefuseSection(name, L"its value is itself an entry, where its settings are expected");
+    return ContainerOf(*value);
+}
+
+std::shared_ptr<Tree> SectionToTree(const QZPAR::Params& section, const std::wstring& name)
+{
+    SectionSettings(section, name);
+    return EntryToNewTree(section, name);
+}
 
 std::shared_ptr<Tree> ParamsToTree(const Value* value, const std::wstring& name, bool policyMode)
 {
-    auto tree = std::make_shared<Tree>();
     if (!value)
-        return tree;
+        return std::make_shared<Tree>();
     if (!policyMode) {
+        auto tree = std::make_shared<Tree>();
         ValueToTree(*value, name, Mode::Plain, *tree, name);
         return tree;
     }
-    // A task's section is an entry, and a stored section a container of entries.
     if (value->GetType() != Value::PARAMS_T)
-        throw Error(L"The section \"" + name + L"\" cannot be read: a container is expected");
-    if (HasEntryNames(WstrArrayHolder(ContainerOf(*value)))) {
-        CheckEntry(*value, name, name);
-        EntryToTree(ContainerOf(*value), name, PutNode(*tree, name, name), name);
-    } else {
-        ValueToTree(*value, name, Mode::Policy, *tree, name);
-    }
-    return tree;
+        RefuseSection(name, L"a container is expected");
+    return EntryToNewTree(ContainerOf(*value), name);
 }
 
 std::shared_ptr<Tree> TaskValueToTree(const Value& value, const std::wstring& name)

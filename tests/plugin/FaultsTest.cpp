@@ -190,11 +190,15 @@ TEST(DamagedSettings, LackingAKeyThatAPageWritesAreMendedByIt)
 
 TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
 {
-    const std::string oas = "/QZPRSS_TASKS_POLICY/QZPRSS_Val/oas/QZPRSS_Val";
+    const std::string oasEntry = "/QZPRSS_TASKS_POLICY/QZPRSS_Val/oas";
+    const std::string oas = oasEntry + "/QZPRSS_Val";
+    const std::string entryShape =
+        "a section is an entry of \"QZPRSS_Mnd\" and \"QZPRSS_Val\", with or without the five lock values";
+    const std::string tooDeep = "its value is itself an entry, where its settings are expected";
     const struct {
         std::string pointer;
         std::optional<Json> value;
-        const char* error;
+        std::string error;
     } cases[] = {
         {oas + "/settings/QZPRSS_Val/Loose", 7,
          "The setting \"Loose\" in \"oas\" cannot be read: a policy's setting is"},
@@ -203,6 +207,17 @@ TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
          "The section \"QZPRSS_TASKS_POLICY\" cannot be read: a container is expected"},
         {"/Product/QZPRSS_Val", 5, "The section \"Product\" cannot be read: a container is expected"},
         {"/Product/QZPRSS_Val", std::nullopt, "The section \"Product\" cannot be read: Object not found: QZPRSS_Val"},
+        // A section's own entry is read as a setting's, since a name beside it would not be written back.
+        {"/Product/extra", 1, "The section \"Product\" cannot be read: " + entryShape},
+        {"/Protection/QZPRSS_Mnd", std::nullopt, "The section \"Protection\" cannot be read: " + entryShape},
+        {"/Protection/QZPRSS_Mnd", "no",
+         "The section \"Protection\" cannot be read: Value of the wrong type: QZPRSS_Mnd"},
+        {oasEntry + "/extra", 1, "The section \"oas\" cannot be read: " + entryShape},
+        // A section's value holds its settings, never another entry.
+        {"/Product/QZPRSS_Val", Wrap(Json::object()), "The section \"Product\" cannot be read: " + tooDeep},
+        {"/QZPRSS_TASKS_POLICY/QZPRSS_Val", Wrap(Json::object()),
+         "The section \"QZPRSS_TASKS_POLICY\" cannot be read: " + tooDeep},
+        {oas, Wrap(Json::object()), "The section \"oas\" cannot be read: " + tooDeep},
     };
     for (const auto& [pointer, value, error] : cases) {
         SCOPED_TRACE(pointer);
@@ -210,7 +225,7 @@ TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
         if (value)
             damaged.json[Json::json_pointer(pointer)] = *value;
         else
-            damaged.json[Json::json_pointer(pointer).parent_pointer()].erase("QZPRSS_Val");
+            damaged.json[Json::json_pointer(pointer).parent_pointer()].erase(Json::json_pointer(pointer).back());
         Session session(damaged);
         EXPECT_THAT(FailureOf([&] { session.page(ProtectionPage); }), StartsWith(error));
         EXPECT_EQ(Difference(damaged, session.stored()), "");
@@ -219,6 +234,22 @@ TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
     const std::string urls = "traffic_processing.traffic_monitor.TrustedUrls";
     Session withoutUrls(DefaultPolicy().set(urls, nullptr));
     EXPECT_EQ(FailureOf([&] { withoutUrls.page(WebPage); }), "Can not find section \"" + urls + '"');
+}
+
+TEST(Applying, LeavesAStoredSectionUnlockedAndWithoutLockValues)
+{
+    Stored locked = DefaultPolicy();
+    for (const char* section : {"Product", "Protection"}) {
+        locked.json[section].update({{"QZPRSS_Mnd", true},
+                                     {"QZPRSS_ValLck", true},
+                                     {"QZPRSS_ValLckGroup", "g"},
+                                     {"QZPRSS_ValLckGrpId", 1},
+                                     {"QZPRSS_ValLckPolId", 2},
+                                     {"QZPRSS_ValLckPolicy", "p"}});
+    }
+    Session session(locked);
+    session.openAllPages();
+    EXPECT_EQ(Difference(DefaultPolicy(), session.apply()), "");
 }
 
 TEST(Applying, TwiceIsApplyingOnceAndKeepsForeignKeys)
