@@ -15,12 +15,12 @@ inline constexpr const wchar_t* EntryValueName = L"QZPRSS_Val";
 inline constexpr bool PolicyMode = true;
 inline constexpr bool PlainMode = false;
 
-/// An entry becomes the child `name` of the new tree; in plain mode any other value fills its root, and in policy mode
-/// it is refused. Null gives an empty tree. In policy mode every setting inside is an entry too.
+/// In plain mode the value fills the root of the new tree. In policy mode it is an entry, which becomes the child `name`,
+/// and every setting inside is an entry too; any other value is refused. Null gives an empty tree.
 std::shared_ptr<Tree> ParamsToTree(const QZPAR::Value* value, const std::wstring& name, bool policyMode);
 
 /// A section as the console stores it, an entry whose value holds its settings, read in policy mode. Any other shape is
-/// refused, naming the section.
+/// refused, naming the section as the console does.
 std::shared_ptr<Tree> SectionToTree(const QZPAR::Params& section, const std::wstring& name);
 
 /// The container that holds the section's settings, unless it is missing, no container or shaped like an entry.

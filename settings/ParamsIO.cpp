@@ -63,11 +63,10 @@ SettingsStorageHelper& ParamsIO::ensureStorageHelper()
 
 std::shared_ptr<Tree> ParamsIO::readTaskSection(const QZPAR::Params& container, const wchar_t* name)
 {
-    const std::wstring section = FromStorageSectionName(name);
     const auto value = QZPAR::GetValue(container, name);
-    if (value->GetType() != QZPAR::Value::PARAMS_T)
-        throw Error(L"The section \"" + section + L"\" cannot be read: a container is expected");
-    return SectionToTree(ContainerOf(*value), section);
+    if (value->GetType() == QZPAR::Value::PARAMS_T)
+        SectionSettings(ContainerOf(*value), name);
+    return ParamsToTree(value.get(), FromStorageSectionName(name), PolicyMode);
 }
 
 void ParamsIO::loadTasksPolicy()
@@ -84,8 +83,12 @@ void ParamsIO::loadStorageSections(const std::vector<std::wstring>& names)
 {
     for (const std::wstring& name : names) {
         auto tree = SectionToTree(*storage_->readSection(name), name);
-        // The section is written back unlocked, whatever its stored padlock said.
-        FindChild(*tree, name)->put(MandatoryAttribute, false);
+        // The section is written back unlocked, whatever its stored padlock and locks said, and its attributes follow
+        // its settings.
+        Tree& node = *FindChild(*tree, name);
+        node.erase(AttributesKey);
+        node.put(MandatoryAttribute, false);
+        node.put<int>(TypeAttribute, ValueType::PARAMS_T);
         sections_.push_back({FromStorageSectionName(name), ParamsSection::StorageSection, tree});
     }
 }

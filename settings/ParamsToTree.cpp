@@ -4,6 +4,7 @@
 #include "common/TextConversion.h"
 #include "platform/sdk/WstrArrayHolder.h"
 #include "settings/Error.h"
+#include "settings/StorageLayout.h"
 
 #include <charconv>
 #include <span>
@@ -214,15 +215,17 @@ void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& 
     throw Error(L"The section \"" + section + L"\" cannot be read: " + problem);
 }
 
-/// A section's own entry is read as a setting's: a name beside it would not be written back.
+/// A section's own entry is read as a setting's: a name beside it would not be written back. Errors name the section
+/// as the console stores it.
 std::shared_ptr<Tree> EntryToNewTree(const QZPAR::Params& entry, const std::wstring& name)
 {
+    const std::wstring stored = ToStorageSectionName(name);
     if (!HasEntryNames(WstrArrayHolder(entry)))
-        RefuseSection(name, std::wstring(L"a section is ") + EntryShape);
+        RefuseSection(stored, std::wstring(L"a section is ") + EntryShape);
     if (const std::wstring wrong = WrongPartOf(entry); !wrong.empty())
-        RefuseSection(name, wrong);
+        RefuseSection(stored, wrong);
     auto tree = std::make_shared<Tree>();
-    EntryToTree(entry, name, PutNode(*tree, name, name), name);
+    EntryToTree(entry, name, PutNode(*tree, name, stored), stored);
     return tree;
 }
 
@@ -243,7 +246,7 @@ const QZPAR::Params& SectionSettings(const QZPAR::Params& section, const std::ws
 
 std::shared_ptr<Tree> SectionToTree(const QZPAR::Params& section, const std::wstring& name)
 {
-    SectionSettings(section, name);
+    SectionSettings(section, ToStorageSectionName(name));
     return EntryToNewTree(section, name);
 }
 
@@ -257,7 +260,7 @@ std::shared_ptr<Tree> ParamsToTree(const Value* value, const std::wstring& name,
         return tree;
     }
     if (value->GetType() != Value::PARAMS_T)
-        RefuseSection(name, L"a container is expected");
+        RefuseSection(ToStorageSectionName(name), L"a container is expected");
     return EntryToNewTree(ContainerOf(*value), name);
 }
 

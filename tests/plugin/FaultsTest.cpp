@@ -218,6 +218,11 @@ TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
         {"/QZPRSS_TASKS_POLICY/QZPRSS_Val", Wrap(Json::object()),
          "The section \"QZPRSS_TASKS_POLICY\" cannot be read: " + tooDeep},
         {oas, Wrap(Json::object()), "The section \"oas\" cannot be read: " + tooDeep},
+        // A section is named as the console stores it.
+        {"/QZPRSS_TASKS_POLICY/QZPRSS_Val/antimalware.ObjectScannerImpl/QZPRSS_Val/Loose", 7,
+         "The setting \"Loose\" in \"antimalware.ObjectScannerImpl\" cannot be read"},
+        {"/QZPRSS_TASKS_POLICY/QZPRSS_Val/traffic_processing.traffic_monitor.TcpInterceptor/extra", 1,
+         "The section \"traffic_processing.traffic_monitor.TcpInterceptor\" cannot be read: " + entryShape},
     };
     for (const auto& [pointer, value, error] : cases) {
         SCOPED_TRACE(pointer);
@@ -230,7 +235,6 @@ TEST(DamagedSettings, ThatCannotBeKeptAreRefusedByTheirPlace)
         EXPECT_THAT(FailureOf([&] { session.page(ProtectionPage); }), StartsWith(error));
         EXPECT_EQ(Difference(damaged, session.stored()), "");
     }
-    // A section is named as the console stores it.
     const std::string urls = "traffic_processing.traffic_monitor.TrustedUrls";
     Session withoutUrls(DefaultPolicy().set(urls, nullptr));
     EXPECT_EQ(FailureOf([&] { withoutUrls.page(WebPage); }), "Can not find section \"" + urls + '"');
