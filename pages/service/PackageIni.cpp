@@ -117,8 +117,6 @@ PackageIni ParseIni(std::string_view text)
 std::string FormatIni(const PackageIni& ini)
 {
     std::ostringstream text;
-    if (ini.byteOrderMark)
-        text << ByteOrderMark;
     for (const auto& [key, value] : ini.tree) {
         if (ini.leadingKeys.contains(key))
             text << key << '=' << value.data() << '\n';
@@ -130,7 +128,14 @@ std::string FormatIni(const PackageIni& ini)
         for (const auto& [key, value] : keys)
             text << key << '=' << value.data() << '\n';
     }
-    return text.str();
+    std::string lines = text.str();
+    if (ini.byteOrderMark)
+        return std::string(ByteOrderMark) + lines;
+    // The first key's name may start with the bytes of the mark, when a blank line or a comment came before it. Written
+    // first, they would be taken for a mark at the next read: a blank line keeps them in the name.
+    if (lines.starts_with(ByteOrderMark))
+        return '\n' + lines;
+    return lines;
 }
 
 } // namespace

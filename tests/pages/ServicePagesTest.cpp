@@ -112,6 +112,16 @@ TEST(Package, ReadsEveryLineAndWritesTheTextBackAsItCame)
         // A section named first without keys keeps that place.
         {"[A]\n[B]\nb=1\n[A]\na=1\n",
          "[A]\na=1\n[B]\nb=1\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        // A name may start with the bytes of a mark. A blank line keeps them in the first key, which would otherwise
+        // start the text.
+        {"\n\xEF\xBB\xBFPackages=1\n[A]\nk=v\n",
+         "\n\xEF\xBB\xBFPackages=1\n[A]\nk=v\n"
+         "[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        {"; c\r\n\xEF\xBB\xBFk=v\r\n[\xEF\xBB\xBFS]\r\n\xEF\xBB\xBFk=\xEF\xBB\xBFv\r\n",
+         "\n\xEF\xBB\xBFk=v\n[\xEF\xBB\xBFS]\n\xEF\xBB\xBFk=\xEF\xBB\xBFv\n"
+         "[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        {"\xEF\xBB\xBF\n\xEF\xBB\xBFk=v\n",
+         "\xEF\xBB\xBF\xEF\xBB\xBFk=v\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
     };
     Package package("");
     for (const auto& [text, saved] : texts) {
