@@ -4,11 +4,14 @@
 
 #include <boost/property_tree/ini_parser.hpp>
 
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 #include <vector>
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr const wchar_t* IniName = L"tvqmac.pxq";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -64,8 +67,29 @@ std::string Trimmed(const std::string& text)
     return start == text.npos ? "" : text.substr(start, text.find_last_not_of(blanks) + 1 - start);
 }
 
+/// Editors on Windows save INI texts in UTF-8, UTF-16 or UTF-32, each starting with its own mark. FF and FE are never
+/// bytes of UTF-8, nor does an INI text start with NUL, so a UTF-8 text without a mark is never taken for another.
+/// UTF-32 LE starts with the mark of UTF-16 LE, so it is looked for first.
+constexpr std::pair<std::string_view, std::string_view> Marks[] = {
+    {ByteOrderMark, "UTF-8"},    {"\xFF\xFE\0\0"sv, "UTF-32 LE"}, {"\0\0\xFE\xFF"sv, "UTF-32 BE"},
+    {"\xFF\xFE"sv, "UTF-16 LE"}, {"\xFE\xFF"sv, "UTF-16 BE"},
+};
+
+std::optional<std::string_view> MarkedEncoding(std::string_view text)
+{
+    for (const auto& [mark, encoding] : Marks) {
+        if (text.starts_with(mark))
+            return encoding;
+    }
+    return std::nullopt;
+}
+
 PackageIni ParseIni(std::string_view text)
 {
+    if (const auto encoding = MarkedEncoding(text); encoding && *encoding != "UTF-8") {
+        throw std::runtime_error("The package's settings are in " + std::string(*encoding) +
+                                 ", and the page reads only UTF-8");
+    }
     PackageIni ini;
     ini.byteOrderMark = text.starts_with(ByteOrderMark);
     if (ini.byteOrderMark)
@@ -117,8 +141,6 @@ PackageIni ParseIni(std::string_view text)
 std::string FormatIni(const PackageIni& ini)
 {
     std::ostringstream text;
-    if (ini.byteOrderMark)
-        text << ByteOrderMark;
     for (const auto& [key, value] : ini.tree) {
         if (ini.leadingKeys.contains(key))
             text << key << '=' << value.data() << '\n';
@@ -130,7 +152,14 @@ std::string FormatIni(const PackageIni& ini)
         for (const auto& [key, value] : keys)
             text << key << '=' << value.data() << '\n';
     }
-    return text.str();
+    std::string lines = text.str();
+    if (ini.byteOrderMark)
+        return std::string(ByteOrderMark) + lines;
+    // The first key's name may start with the bytes of a mark, when a blank line or a comment came before it. Written
+    // first, they would be taken for a mark at the next read: a blank line keeps them in the name.
+    if (MarkedEncoding(lines))
+        return '\n' + lines;
+    return lines;
 }
 
 } // namespace

@@ -112,6 +112,18 @@ TEST(Package, ReadsEveryLineAndWritesTheTextBackAsItCame)
         // A section named first without keys keeps that place.
         {"[A]\n[B]\nb=1\n[A]\na=1\n",
          "[A]\na=1\n[B]\nb=1\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        // A name may start with the bytes of a mark. A blank line keeps them in the first key, which would otherwise
+        // start the text.
+        {"\n\xEF\xBB\xBFPackages=1\n[A]\nk=v\n",
+         "\n\xEF\xBB\xBFPackages=1\n[A]\nk=v\n"
+         "[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        {"; c\r\n\xEF\xBB\xBFk=v\r\n[\xEF\xBB\xBFS]\r\n\xEF\xBB\xBFk=\xEF\xBB\xBFv\r\n",
+         "\n\xEF\xBB\xBFk=v\n[\xEF\xBB\xBFS]\n\xEF\xBB\xBFk=\xEF\xBB\xBFv\n"
+         "[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        {"\r\xFF\xFEk=v\r",
+         "\n\xFF\xFEk=v\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
+        {"\xEF\xBB\xBF\n\xEF\xBB\xBFk=v\n",
+         "\xEF\xBB\xBF\xEF\xBB\xBFk=v\n[Packages]\nVirusScan=1\nConnector=1\nFileAV=1\nWebAV=1\nIDS=1\nGUI=1\n[QFX]\nQfxCheck=0\n"},
     };
     Package package("");
     for (const auto& [text, saved] : texts) {
@@ -143,7 +155,8 @@ TEST(Package, TakesOnlyZeroOneTrueAndFalseForABox)
 
 TEST(Package, NeverOverwritesATextThatIsNotIni)
 {
-    const std::pair<const char*, const char*> refused[] = {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> refused[] = {
         {"[Packages]\nnonsense\n", "not an INI text: line 2"},
         // Only a comment may follow a section's name.
         {"[Packages] GUI=0\n", "not an INI text: line 1"},
@@ -151,6 +164,11 @@ TEST(Package, NeverOverwritesATextThatIsNotIni)
         // A key before the first section cannot take the page's keys.
         {"QFX=on\n[Packages]\nGUI=0\n", "not an INI text: the key \"QFX\" before the first section"},
         {"Packages=\n", "not an INI text: the key \"Packages\""},
+        // "[P]" and a line's end, as editors on Windows save them.
+        {"\xFF\xFE[\0P\0]\0\r\0\n\0"s, "are in UTF-16 LE, and the page reads only UTF-8"},
+        {"\xFE\xFF\0[\0P\0]\0\r\0\n"s, "in UTF-16 BE"},
+        {"\xFF\xFE\0\0[\0\0\0P\0\0\0]\0\0\0"s, "in UTF-32 LE"},
+        {"\0\0\xFE\xFF\0\0\0[\0\0\0P\0\0\0]"s, "in UTF-32 BE"},
     };
     for (const auto& [text, error] : refused) {
         Package refusing(text);
