@@ -121,16 +121,34 @@ void CopyPolicyEntry(const Value& entry, Params& node)
     node.setOwnMandatory(mandatory); // last, since emptying an array locks it
 }
 
+/// A section whose value is itself an entry is wrapped twice, and none of its names would be a setting: it is left as
+/// the defaults have it, and the copy goes on.
+bool IsWrappedTwice(const Value& settings, const std::wstring& section)
+{
+    const bool wrapped = settings.GetType() == Value::PARAMS_T && IsEntry(ParamsCast(settings));
+    if (wrapped)
+        Trace(TraceWarning,
+              L"The template's section \"%ls\" is left out: its value is itself an entry, where its settings are "
+              L"expected",
+              ToStorageSectionName(section));
+    return wrapped;
+}
+
 void MigrateSection(const Value& entry, const std::wstring& section, ParamsManager& manager)
 {
+    if (IsWrappedTwice(*GetNamedValue(ParamsCast(entry), EntryValueName), section))
+        return;
     CopyPolicyEntry(entry, *manager.loadParams(section));
     manager.saveParams(section);
 }
 
 void MigrateExistingKeys(PluginInterfaces& provider, const std::wstring& section, ParamsManager& manager)
 {
+    const ValueRef settings = GetSourcePolicySection(provider, section);
+    if (IsWrappedTwice(*settings, section))
+        return;
     const ParamsPtr target = manager.loadParams(section);
-    CopyKnownEntries(*GetSourcePolicySection(provider, section), *target);
+    CopyKnownEntries(*settings, *target);
     manager.saveParams(section);
 }
 

@@ -15,8 +15,8 @@ inline constexpr const wchar_t* EntryValueName = L"QZPRSS_Val";
 inline constexpr bool PolicyMode = true;
 inline constexpr bool PlainMode = false;
 
-/// In plain mode the value fills the root of the new tree. In policy mode it is an entry, which becomes the child `name`,
-/// and every setting inside is an entry too; any other value is refused. Null gives an empty tree.
+/// In plain mode the value fills the root of the new tree. In policy mode it is an entry, which becomes the child
+/// `name`, and every setting inside is an entry too; any other value is refused. Null gives an empty tree.
 std::shared_ptr<Tree> ParamsToTree(const QZPAR::Value* value, const std::wstring& name, bool policyMode);
 
 /// A section as the console stores it, an entry whose value holds its settings, read in policy mode. Any other shape is
@@ -25,6 +25,9 @@ std::shared_ptr<Tree> SectionToTree(const QZPAR::Params& section, const std::wst
 
 /// The container that holds the section's settings, unless it is missing, no container or shaped like an entry.
 const QZPAR::Params& SectionSettings(const QZPAR::Params& section, const std::wstring& name);
+
+/// Whether the container's names are those of an entry, as the console lists them.
+bool IsEntry(const QZPAR::Params& container);
 
 /// A value of a task as it is: a container shaped like an entry stays a container.
 std::shared_ptr<Tree> TaskValueToTree(const QZPAR::Value& value, const std::wstring& name);

@@ -231,6 +231,11 @@ std::shared_ptr<Tree> EntryToNewTree(const QZPAR::Params& entry, const std::wstr
 
 } // namespace
 
+bool IsEntry(const QZPAR::Params& container)
+{
+    return HasEntryNames(WstrArrayHolder(container));
+}
+
 const QZPAR::Params& SectionSettings(const QZPAR::Params& section, const std::wstring& name)
 {
     InterfaceRef<Value> value;

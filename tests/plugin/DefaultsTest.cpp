@@ -302,6 +302,28 @@ TEST(Migration, LeavesOutWhatTheDefaultsDoNotKnow)
     }
 }
 
+TEST(Migration, LeavesOutASectionWrappedTwiceAndSaysWhy)
+{
+    const Stored defaults = DefaultPolicy();
+    const std::string changed[] = {"Product/settings/BatterySafe", "oas/settings/ScanArchived", "Protection/enabled"};
+    Stored source = defaults;
+    for (const std::string& path : changed)
+        source.set(path, !defaults.get(path));
+    for (const char* pointer : {"/Product/QZPRSS_Val", "/QZPRSS_TASKS_POLICY/QZPRSS_Val/oas/QZPRSS_Val"}) {
+        Json& settings = source.json[Json::json_pointer(pointer)];
+        settings = Wrap(settings);
+    }
+    Site site;
+    site.offerTemplate(source);
+    site.fillPolicy();
+    EXPECT_EQ(Difference(Stored(defaults).set(changed[2], !defaults.get(changed[2])), site.stored()), "");
+    const auto leftOut = [](const std::string& section) {
+        return "The template's section \"" + section +
+               "\" is left out: its value is itself an entry, where its settings are expected";
+    };
+    EXPECT_THAT(Traces(3), testing::IsSupersetOf({leftOut("oas"), leftOut("Product")}));
+}
+
 TEST(Migration, FindsTheDecodeModeAndTheNotificationsInTheirEarlierPlaces)
 {
     Stored source = DefaultPolicy().set("traffic_processing.traffic_monitor.TcpInterceptor", nullptr);
