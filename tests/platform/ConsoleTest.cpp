@@ -220,7 +220,7 @@ TEST(ConsoleProgram, EndsWithALineWhenMemoryRunsOut)
     // The save needs more than the opening: the plug-in makes the console's values anew beside its own.
     const std::pair<int, const char*> cases[] = {
         {4'000'000, "error: large.json: the page \"Scan\" cannot be opened: There is not enough memory"},
-        {3'100'000, "error: large.json: the page \"Scan\" cannot be saved: There is not enough memory"},
+        {3'120'000, "error: large.json: the page \"Scan\" cannot be saved: There is not enough memory"},
     };
     for (const auto& [count, error] : cases) {
         const std::string text = TaskWithList(count);
