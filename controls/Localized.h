@@ -22,10 +22,14 @@ protected:
 
     void setHelpTopic(const std::wstring& topic)
     {
-        // The default handling asks the parent, whose topic would replace the one just opened.
-        this->OnMessage(WM_HELP, [this, topic](WPARAM, LPARAM) {
-            return ShowHelpTopic(topic, this->GetSafeHwnd()) ? TRUE : this->Default();
-        });
+        this->OnMessage(WM_HELP, [this, topic](WPARAM, LPARAM) { return OnHelpInfo(topic); });
+    }
+
+    /// The default handling asks the parent, whose topic would replace the one just opened, so it comes only when the
+    /// window's own topic could not be opened.
+    LRESULT OnHelpInfo(const std::wstring& topic)
+    {
+        return ShowHelpTopic(topic, this->GetSafeHwnd()) ? TRUE : this->Default();
     }
 
     void OnInitDialogDone() override { localizeWindow(); }

@@ -116,7 +116,7 @@ std::wstring WrongPartOf(const QZPAR::Params& entry)
 /// Anything else would be folded into the setting that holds it, and lost or mixed with another at the next save.
 void CheckEntry(const Value& value, const std::wstring& key, const std::wstring& section)
 {
-    if (value.GetType() != Value::PARAMS_T || !HasEntryNames(WstrArrayHolder(ContainerOf(value))))
+    if (value.GetType() != Value::PARAMS_T || !IsEntry(ContainerOf(value)))
         Refuse(key, section, std::wstring(L"a policy's setting is ") + EntryShape);
     if (const std::wstring wrong = WrongPartOf(ContainerOf(value)); !wrong.empty())
         Refuse(key, section, wrong);
@@ -141,7 +141,7 @@ void EntryToTree(const QZPAR::Params& entry, const std::wstring& name, Tree& nod
 void ContainerToTree(const QZPAR::Params& container, const std::wstring& name, Mode mode, Tree& node,
                      const std::wstring& section)
 {
-    if (mode == Mode::Plain && HasEntryNames(WstrArrayHolder(container)))
+    if (mode == Mode::Plain && IsEntry(container))
         return EntryToTree(container, name, PutNode(node, name, section), section);
     for (const wchar_t* childName : WstrArrayHolder(container)) {
         const auto child = GetValue(container, childName);
@@ -220,7 +220,7 @@ void ValueToTree(const Value& value, const std::wstring& name, Mode mode, Tree& 
 std::shared_ptr<Tree> EntryToNewTree(const QZPAR::Params& entry, const std::wstring& name)
 {
     const std::wstring stored = ToStorageSectionName(name);
-    if (!HasEntryNames(WstrArrayHolder(entry)))
+    if (!IsEntry(entry))
         RefuseSection(stored, std::wstring(L"a section is ") + EntryShape);
     if (const std::wstring wrong = WrongPartOf(entry); !wrong.empty())
         RefuseSection(stored, wrong);
@@ -244,7 +244,7 @@ const QZPAR::Params& SectionSettings(const QZPAR::Params& section, const std::ws
     if (value->GetType() != Value::PARAMS_T)
         RefuseSection(name, L"a container is expected");
     // Such a section is wrapped twice: its two names are no settings, and its settings lie a level further down.
-    if (HasEntryNames(WstrArrayHolder(ContainerOf(*value))))
+    if (IsEntry(ContainerOf(*value)))
         RefuseSection(name, L"its value is itself an entry, where its settings are expected");
     return ContainerOf(*value);
 }

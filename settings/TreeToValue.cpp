@@ -119,10 +119,15 @@ private:
 
     void AddChildValues(const Tree& node, QZPAR::Params& container, bool policyMode)
     {
-        for (const auto& [key, child] : node) {
-            if (IsValueKey(key))
-                container.AddValue(key.c_str(), TreeNodeToValue(child, key, policyMode).get());
-        }
+        for (const auto& [key, child] : node)
+            AddChildValue(key, child, container, policyMode);
+    }
+
+    /// The markup beside the settings is no value.
+    void AddChildValue(const std::wstring& key, const Tree& child, QZPAR::Params& container, bool policyMode)
+    {
+        if (IsValueKey(key))
+            container.AddValue(key.c_str(), TreeNodeToValue(child, key, policyMode).get());
     }
 
     InterfaceRef<Value> AddArrayItems(const Tree& node, const std::wstring& name)

@@ -16,7 +16,7 @@ constexpr std::array<std::pair<const wchar_t*, const wchar_t*>, AnalyzerLevelCou
 } // namespace
 
 PageHeuristicAnalyzer::PageHeuristicAnalyzer(const AnalyzerSettings& settings)
-    : Localized(CommonScope, IDD_ANALYZER), settings_(settings)
+    : Localized(CommonScope, IDD_ANALYZER), analyzerEnabled(settings.emulEnable), analyzerLevel(settings.emulLevelIndex)
 {
     OnClicked({IDC_ANALYZER_ENABLE}, [this] { updateControls(); });
     AfterMessage(WM_VSCROLL, [this] { updateLevelTexts(); });
@@ -25,13 +25,13 @@ PageHeuristicAnalyzer::PageHeuristicAnalyzer(const AnalyzerSettings& settings)
 AnalyzerSettings PageHeuristicAnalyzer::read()
 {
     UpdateData(true);
-    return settings_;
+    return {.emulEnable = analyzerEnabled, .emulLevelIndex = analyzerLevel};
 }
 
 void PageHeuristicAnalyzer::DoDataExchange(const CDataExchange& dx)
 {
-    DDX_Check(dx, IDC_ANALYZER_ENABLE, settings_.emulEnable);
-    DDX_Slider(dx, IDC_ANALYZER_SLIDER, settings_.emulLevelIndex, AnalyzerLevelCount);
+    DDX_Check(dx, IDC_ANALYZER_ENABLE, analyzerEnabled);
+    DDX_Slider(dx, IDC_ANALYZER_SLIDER, analyzerLevel, AnalyzerLevelCount);
 }
 
 void PageHeuristicAnalyzer::OnInitDialog()

@@ -18,6 +18,7 @@ private:
     void updateControls() const;
     void updateLevelTexts();
 
-    AnalyzerSettings settings_;
+    bool analyzerEnabled;
+    int analyzerLevel;
     FontHandle nameFont_;
 };

@@ -441,7 +441,7 @@ private:
     void next(bool first)
     {
         put(first ? "\n" : ",\n");
-        put(std::string(indent_, ' '));
+        pending_.append(indent_, ' ');
     }
 
     void close(char bracket, bool empty)
@@ -449,7 +449,7 @@ private:
         if (!empty) {
             indent_ -= 2;
             put("\n");
-            put(std::string(indent_, ' '));
+            pending_.append(indent_, ' ');
         }
         put(std::string_view(&bracket, 1));
     }
